@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "Extended.h"
+#include "PassContext.h"
+
+namespace zahlbrett {
+
+// The seventeen function names, in the order in which words are compared.
+enum class FunctionId : std::uint8_t {
+    Abs, Acos, Acosh, Asin, Asinh, Atan, Atanh, Cos, Cosh,
+    Ln, Max, Min, Sin, Sinh, Sqr, Tan, Tanh,
+};
+
+// The six value names.
+enum class ValueName : std::uint8_t { A, B, C, D, E, Pi };
+
+// Exact, case-sensitive look-up of a whole word.
+std::optional<FunctionId> FindFunction(std::string_view word);
+std::optional<ValueName> FindValueName(std::string_view word);
+
+// The name as the user types it ("sin", "pi").
+std::string_view FunctionName(FunctionId id);
+
+// The Extended nearest to pi: significand C90FDAA22168C235, about 5e-20 above pi.
+extern const Extended kPi;
+
+// The value of a value name; cannot fault.
+Extended NamedValue(ValueName name, const PassContext& context);
+
+// Angle conversions: the product is rounded before the quotient.
+Extended ToRadians(Extended x, AngleUnit unit);
+Extended FromRadians(Extended x, AngleUnit unit);
+
+// Applies a function to `currentValue` in place. "max" and "min" compare with
+// `secondOperand`. Every fault inside is caught: the value becomes +0 and the
+// error flag is set.
+void ApplyFunction(FunctionId id, Extended& currentValue, Extended secondOperand,
+                   PassContext& context);
+
+}  // namespace zahlbrett

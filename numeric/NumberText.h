@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "Extended.h"
+
+namespace zahlbrett {
+
+// The number text of an Extended: "." or "," as the point, an optional
+// exponent. Never fails on a malformed text (it yields the digits read up to
+// the fault as one whole number); throws EOverflow when the value does not fit.
+// Locale-independent.
+Extended ReadNumber(std::string_view text);
+
+// The display text ("%g"): up to 15 significant digits, fixed notation for
+// decimal exponents from -3 to 15, scientific ("1,5E-7") outside; "0" for
+// zeros and denormals, "INF" and "-INF". Never fails, raises no fault.
+std::string FormatNumber(Extended x, char decimalMark);
+
+// The longest text FormatNumber writes, e.g. "-1.23456789012346E-4951".
+inline constexpr std::size_t kMaxNumberTextLength = 32;
+
+// Allocation-free form: writes the text to `out` (room for
+// kMaxNumberTextLength characters) and returns its length.
+std::size_t FormatNumber(Extended x, char decimalMark, char* out);
+
+// m times 10^k by the three power tables, each product or quotient rounded
+// before the next; +infinity for k >= 5120, zero for k <= -5120. m >= 0.
+// Throws EOverflow when a product leaves the range.
+Extended Scale(Extended m, int k);
+
+}  // namespace zahlbrett
