@@ -26,7 +26,7 @@ std::optional<ValueName> FindValueName(std::string_view word);
 std::string_view FunctionName(FunctionId id);
 
 // The Extended nearest to pi: significand C90FDAA22168C235, about 5e-20 above pi.
-extern const Extended kPi;
+inline constexpr Extended kPi = 0xC.90FDAA22168C235p-2L;
 
 // The value of a value name; cannot fault.
 Extended NamedValue(ValueName name, const PassContext& context);

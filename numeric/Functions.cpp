@@ -1,0 +1,208 @@
+#include "Functions.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "Faults.h"
+#include "Fpu.h"
+#include "Operators.h"
+
+namespace zahlbrett {
+
+namespace {
+
+constexpr std::array<std::string_view, 17> kFunctionNames = {
+    "abs", "acos", "acosh", "asin", "asinh", "atan", "atanh", "cos", "cosh",
+    "ln",  "max",  "min",   "sin",  "sinh",  "sqr",  "tan",   "tanh",
+};
+
+constexpr std::array<std::string_view, 6> kValueNames = {"a", "b", "c", "d", "e", "pi"};
+
+// Above it acosh and asinh use their large-argument form.
+constexpr Extended kLargeArgument = 1e10L;
+// Beyond it tanh is exactly +-1.
+constexpr Extended kTanhSaturation = 5678.22249441322L;
+// What atanh gives at magnitude 1 and above.
+constexpr Extended kAtanhLimit = 1.1e4932L;
+// sin, cos and tan reduce only radian arguments below this magnitude.
+constexpr Extended kReductionLimit = 9223372036854775808.0L;  // 2^63
+
+// Each glibc call below stands for one x87 step: sqrtl for fsqrt, atan2l
+// for fpatan, sinl/cosl/tanl for fsin/fcos/fptan, log1pl for fyl2xp1.
+Extended Sqrt(Extended x) {
+    // As with the logarithm, glibc's error path would leave no x87 flag.
+    if (x < 0)
+        RaiseFault(FaultKind::InvalidOp);
+    return fpu::Pin(std::sqrt(fpu::Pin(x)));
+}
+Extended Atan2(Extended y, Extended x) { return fpu::Pin(std::atan2(fpu::Pin(y), fpu::Pin(x))); }
+
+// ln(1 + y): for 0 <= y < 0.25 without rounding 1 + y first.
+Extended Ln1p(Extended y) {
+    if (y < 0 || y >= 0.25L)
+        return Ln(fpu::Add(1, y));
+    return fpu::Pin(std::log1p(fpu::Pin(y)));
+}
+
+// ln(t) + ln(2), the large-argument form of acosh and asinh.
+Extended LnPlusLn2(Extended t) { return fpu::Add(Ln(t), Ln(2)); }
+
+// sqrt(1 - x*x), the other leg of asin and acos.
+Extended Cathetus(Extended x) { return Sqrt(fpu::Sub(1, fpu::Mul(x, x))); }
+
+Extended Acosh(Extended x) {
+    if (x <= 1)
+        return 0;
+    if (x > kLargeArgument)
+        return LnPlusLn2(x);
+    return Ln(fpu::Add(x, Sqrt(fpu::Mul(fpu::Sub(x, 1), fpu::Add(x, 1)))));
+}
+
+Extended Asinh(Extended x) {
+    if (x == 0)
+        return 0;
+    const Extended t = std::fabs(x);
+    Extended result;
+    if (t > kLargeArgument) {
+        result = LnPlusLn2(t);
+    } else {
+        const Extended q = fpu::Mul(t, t);
+        result = Ln1p(fpu::Add(t, fpu::Div(q, fpu::Add(Sqrt(fpu::Add(q, 1)), 1))));
+    }
+    return x < 0 ? -result : result;
+}
+
+Extended Atanh(Extended x) {
+    if (x == 0)
+        return 0;
+    const Extended t = std::fabs(x);
+    const Extended result =
+        t >= 1 ? kAtanhLimit : fpu::Mul(0.5L, Ln1p(fpu::Div(fpu::Mul(2, t), fpu::Sub(1, t))));
+    return x < 0 ? -result : result;
+}
+
+// Half the exponential, the common start of cosh and sinh.
+Extended HalfExp(Extended r) { return fpu::Div(Exp(r), 2); }
+
+Extended Tanh(Extended r) {
+    if (r > kTanhSaturation)
+        return 1;
+    if (r < -kTanhSaturation)
+        return -1;
+    Extended u = Exp(r);
+    u = fpu::Mul(u, u);
+    return fpu::Div(fpu::Sub(u, 1), fpu::Add(u, 1));
+}
+
+// sin or cos of a radian argument; 0 where the argument is too large to reduce.
+template <typename Circular>
+Extended Periodic(Extended r, Circular circular) {
+    if (std::fabs(r) >= kReductionLimit)
+        return 0;
+    return fpu::Pin(circular(fpu::Pin(r)));
+}
+
+Extended Tan(Extended r) {
+    if (std::fabs(r) >= kReductionLimit)
+        RaiseFault(FaultKind::InvalidOp);
+    return fpu::Pin(std::tan(fpu::Pin(r)));
+}
+
+Extended Compute(FunctionId id, Extended x, Extended secondOperand, AngleUnit unit) {
+    const auto toRadians = [&] { return ToRadians(x, unit); };
+    const auto fromRadians = [&](Extended radians) { return FromRadians(radians, unit); };
+    switch (id) {
+    case FunctionId::Abs: return std::fabs(x);
+    case FunctionId::Acos: return fromRadians(Atan2(Cathetus(x), x));
+    case FunctionId::Acosh: return fromRadians(Acosh(x));
+    case FunctionId::Asin: return fromRadians(Atan2(x, Cathetus(x)));
+    case FunctionId::Asinh: return fromRadians(Asinh(x));
+    case FunctionId::Atan: return fromRadians(Atan2(x, 1));
+    case FunctionId::Atanh: return fromRadians(Atanh(x));
+    case FunctionId::Cos: return Periodic(toRadians(), [](Extended r) { return std::cos(r); });
+    case FunctionId::Cosh: {
+        const Extended h = HalfExp(toRadians());
+        return fpu::Add(fpu::Div(0.25L, h), h);
+    }
+    case FunctionId::Ln: return Ln(x);
+    case FunctionId::Max: return x > secondOperand ? x : secondOperand;
+    case FunctionId::Min: return x < secondOperand ? x : secondOperand;
+    case FunctionId::Sin: return Periodic(toRadians(), [](Extended r) { return std::sin(r); });
+    case FunctionId::Sinh: {
+        const Extended h = HalfExp(toRadians());
+        return fpu::Add(fpu::Div(-0.25L, h), h);
+    }
+    case FunctionId::Sqr: return Sqrt(x);
+    case FunctionId::Tan: return Tan(toRadians());
+    case FunctionId::Tanh: return Tanh(toRadians());
+    }
+    return x;
+}
+
+}  // namespace
+
+std::optional<FunctionId> FindFunction(std::string_view word) {
+    for (std::size_t i = 0; i < kFunctionNames.size(); ++i)
+        if (kFunctionNames[i] == word)
+            return static_cast<FunctionId>(i);
+    return std::nullopt;
+}
+
+std::optional<ValueName> FindValueName(std::string_view word) {
+    for (std::size_t i = 0; i < kValueNames.size(); ++i)
+        if (kValueNames[i] == word)
+            return static_cast<ValueName>(i);
+    return std::nullopt;
+}
+
+std::string_view FunctionName(FunctionId id) { return kFunctionNames[static_cast<std::size_t>(id)]; }
+
+Extended NamedValue(ValueName name, const PassContext& context) {
+    switch (name) {
+    case ValueName::A: return context.variables.a;
+    case ValueName::B: return context.variables.b;
+    case ValueName::C: return context.variables.c;
+    case ValueName::D: return context.variables.d;
+    case ValueName::E: return Exp(1);
+    case ValueName::Pi: return kPi;
+    }
+    return 0;
+}
+
+Extended ToRadians(Extended x, AngleUnit unit) {
+    // The product is rounded before the quotient, never x * (pi / 180).
+    switch (unit) {
+    case AngleUnit::Degrees: return fpu::Div(fpu::Mul(x, kPi), 180);
+    case AngleUnit::Radians: return x;
+    case AngleUnit::Gradians: return fpu::Div(fpu::Mul(x, kPi), 200);
+    }
+    return x;
+}
+
+Extended FromRadians(Extended x, AngleUnit unit) {
+    switch (unit) {
+    case AngleUnit::Degrees: return fpu::Div(fpu::Mul(x, 180), kPi);
+    case AngleUnit::Radians: return x;
+    case AngleUnit::Gradians: return fpu::Div(fpu::Mul(x, 200), kPi);
+    }
+    return x;
+}
+
+void ApplyFunction(FunctionId id, Extended& currentValue, Extended secondOperand,
+                   PassContext& context) {
+    // Every fault inside a function becomes an error of the expression. The
+    // steps leave their faults in the sticky flags (or throw where a routine
+    // tests them itself); one test at the end finds any of them.
+    try {
+        const Extended result = fpu::Pin(Compute(id, currentValue, secondOperand, context.unit));
+        fpu::ThrowIfFaulted();
+        currentValue = result;
+    } catch (...) {
+        fpu::ClearFlags();
+        currentValue = 0;
+        context.errorFlag = true;
+    }
+}
+
+}  // namespace zahlbrett
