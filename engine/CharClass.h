@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+namespace zahlbrett {
+
+// Class codes of tokens. Operators and delimiters are their own character.
+inline constexpr char kNumberClass = 'N';
+inline constexpr char kWordClass = 'A';      // a word that names nothing
+inline constexpr char kFunctionClass = 'F';
+inline constexpr char kValueNameClass = 'V';
+inline constexpr char kOtherClass = 'x';     // blank, line break, other punctuation, bytes above 127
+inline constexpr char kEndClass = '=';       // also the class of the "=" appended to every text
+
+namespace detail {
+constexpr std::array<char, 256> MakeClassTable() {
+    std::array<char, 256> table{};
+    table.fill(kOtherClass);
+    for (int c = '0'; c <= '9'; ++c)
+        table[c] = kNumberClass;
+    table['.'] = kNumberClass;
+    table[','] = kNumberClass;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        table[c] = kWordClass;
+    for (int c = 'a'; c <= 'z'; ++c)
+        table[c] = kWordClass;
+    for (const char c : {'!', '(', ')', '*', '+', '-', '/', ';', '=', '^'})
+        table[static_cast<unsigned char>(c)] = c;
+    return table;
+}
+}  // namespace detail
+
+// The class of each 8-bit character; a word's reclassification to "F" or "V"
+// happens in the tokenizer.
+inline constexpr std::array<char, 256> kCharClass = detail::MakeClassTable();
+
+inline char ClassOf(char c) { return kCharClass[static_cast<unsigned char>(c)]; }
+
+}  // namespace zahlbrett

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Tokenizer.h"
+#include "numeric/PassContext.h"
+
+namespace zahlbrett {
+
+// How an evaluation with precedence ends.
+struct PrecedenceOutcome {
+    enum class End {
+        Value,      // the last token was read; `value` is level 0
+        Unmatched,  // a ")" with no "(" open: the pass ends with "Fehler"
+        TooDeep,    // a level above 99 was needed: the pass ends with "Error"
+    };
+    End end = End::Value;
+    Extended value = 0;
+};
+
+// The mathematical mode: operator precedence, parentheses, function calls and
+// the extra arguments of max and min, in one scan with a stack of levels and
+// one token of lookahead. Faults of the operators are thrown.
+PrecedenceOutcome EvaluateWithPrecedence(Tokenizer& tokens, PassContext& context);
+
+}  // namespace zahlbrett

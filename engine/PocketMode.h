@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Tokenizer.h"
+#include "numeric/PassContext.h"
+
+namespace zahlbrett {
+
+// The pocket-calculator mode: one running value and one waiting operator,
+// each operator carried out as soon as its right operand arrives, strictly
+// from left to right. Brackets and ";" mean nothing here. Returns the running
+// value after the final "="; faults of the operators are thrown.
+Extended EvaluateLeftToRight(Tokenizer& tokens, PassContext& context);
+
+}  // namespace zahlbrett

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/CharClass.h"
+#include "numeric/Functions.h"
+
+namespace zahlbrett {
+
+// One token: its class code and its characters (a view into the text).
+struct Token {
+    char kind = kEndClass;
+    std::string_view text;
+    std::uint8_t name = 0;  // the FunctionId of an "F", the ValueName of a "V"
+
+    FunctionId Function() const { return static_cast<FunctionId>(name); }
+    ValueName Value() const { return static_cast<ValueName>(name); }
+};
+
+// Classifies a complete word as "F", "V" or "A".
+Token ClassifyWord(std::string_view word);
+
+// Cuts the text into tokens one at a time, as they are asked for; the end of
+// the text reads as one more "=". Nothing is stored but the position, so a
+// pass over megabytes of text needs no memory of its own.
+//
+// Tokens of class "x" and unknown words change no value in either mode, so
+// Next passes over them; they still count as lookahead.
+class Tokenizer {
+public:
+    explicit Tokenizer(std::string_view text)
+        : next_(text.data()), end_(text.data() + text.size()) {}
+
+    Token Next() {
+        for (;;) {
+            if (next_ == end_) {
+                finished_ = true;
+                return {};
+            }
+            const char* start = next_;
+            const char kind = ClassOf(*next_++);
+            switch (kind) {
+            case kOtherClass:
+                continue;
+            case kNumberClass:
+                SkipRun(kNumberClass);
+                return {kind, Span(start)};
+            case kWordClass: {
+                SkipRun(kWordClass);
+                const Token word = ClassifyWord(Span(start));
+                if (word.kind == kWordClass)
+                    continue;
+                return word;
+            }
+            default:
+                return {kind, Span(start)};
+            }
+        }
+    }
+
+    // The class of the token after the one Next returned last. A word counts
+    // as "A" whatever it names: callers only ask whether it is an operator.
+    char LookaheadClass() const { return next_ == end_ ? kEndClass : ClassOf(*next_); }
+
+    // Whether Next has returned the "=" that ends the text.
+    bool Finished() const { return finished_; }
+
+private:
+    void SkipRun(char kind) {
+        while (next_ != end_ && ClassOf(*next_) == kind)
+            ++next_;
+    }
+    std::string_view Span(const char* start) const {
+        return {start, static_cast<std::size_t>(next_ - start)};
+    }
+
+    const char* next_;
+    const char* end_;
+    bool finished_ = false;
+};
+
+}  // namespace zahlbrett
