@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/Evaluation.h"
+#include "numeric/PassContext.h"
+
+namespace zahlbrett::tools {
+
+// What one run of zahlbrett-eval evaluates with.
+struct EvalOptions {
+    Mode mode = Mode::Math;
+    AngleUnit unit = AngleUnit::Degrees;
+    char decimalMark = '.';
+    // The texts typed into the variable fields a to d; an empty text reads as 0.
+    std::array<std::string_view, 4> variableTexts;
+};
+
+struct CommandLine {
+    enum class Action { Run, Help, UsageError };
+    Action action = Action::Run;
+    EvalOptions options;
+    std::string error;  // what was wrong, for Action::UsageError
+};
+
+// Reads the arguments after the program name. The texts in the result point
+// into `arguments`.
+CommandLine ParseCommandLine(std::span<char* const> arguments);
+
+// The usage message, ending with a line break.
+std::string_view UsageText();
+
+// The values of the variable texts, read as the variable fields read them.
+// Throws the EMathError of a text whose value does not fit.
+Variables ReadVariables(const EvalOptions& options);
+
+}  // namespace zahlbrett::tools

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+
+namespace zahlbrett::tools {
+
+// Turns the escapes of one input line into the characters they stand for, in
+// place: "\n", "\r", "\t" and "\\" become LF, CR, tab and a backslash; any
+// other backslash stays as it is. Returns the decoded length, never more than
+// `length`.
+std::size_t DecodeEscapes(char* text, std::size_t length);
+
+}  // namespace zahlbrett::tools

@@ -1,0 +1,90 @@
+#include "tools/LineReader.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace zahlbrett::tools {
+
+namespace {
+
+// Large enough that malloc maps it on its own: growing it with realloc then
+// remaps the pages instead of copying them, and pages that no read reached
+// take no memory.
+constexpr std::size_t kInitialCapacity = std::size_t{1} << 20;
+
+std::span<char> WithoutTrailingCr(char* text, std::size_t length) {
+    if (length > 0 && text[length - 1] == '\r')
+        --length;
+    return {text, length};
+}
+
+}  // namespace
+
+LineReader::LineReader(int fd) : fd_(fd) {}
+
+LineReader::~LineReader() { std::free(data_); }
+
+std::optional<std::span<char>> LineReader::Next() {
+    for (;;) {
+        const std::size_t unscanned = end_ - begin_ - scanned_;
+        char* const from = data_ + begin_ + scanned_;
+        char* const lf =
+            unscanned > 0 ? static_cast<char*>(std::memchr(from, '\n', unscanned)) : nullptr;
+        if (lf != nullptr) {
+            char* const line = data_ + begin_;
+            begin_ = lf + 1 - data_;
+            scanned_ = 0;
+            return WithoutTrailingCr(line, lf - line);
+        }
+        scanned_ += unscanned;
+        if (!Fill()) {
+            if (begin_ == end_)
+                return std::nullopt;
+            // The last line has no LF.
+            char* const line = data_ + begin_;
+            const std::size_t length = end_ - begin_;
+            begin_ = end_;
+            scanned_ = 0;
+            return WithoutTrailingCr(line, length);
+        }
+    }
+}
+
+bool LineReader::Fill() {
+    if (atEnd_)
+        return false;
+    if (begin_ > 0) {
+        std::memmove(data_, data_ + begin_, end_ - begin_);
+        end_ -= begin_;
+        begin_ = 0;
+    }
+    if (end_ == capacity_) {
+        const std::size_t capacity = capacity_ == 0 ? kInitialCapacity : capacity_ * 2;
+        char* const data = static_cast<char*>(std::realloc(data_, capacity));
+        if (data == nullptr)
+            throw std::bad_alloc();
+        data_ = data;
+        capacity_ = capacity;
+    }
+    for (;;) {
+        const ssize_t count = read(fd_, data_ + end_, capacity_ - end_);
+        if (count > 0) {
+            end_ += count;
+            return true;
+        }
+        if (count == 0) {
+            atEnd_ = true;
+            return false;
+        }
+        if (errno != EINTR)
+            throw std::system_error(errno, std::generic_category(), "cannot read standard input");
+    }
+}
+
+}  // namespace zahlbrett::tools
+

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+namespace zahlbrett::tools {
+
+// Reads a file descriptor line by line through one buffer that grows to the
+// longest line and is reused for every line, so a line of any length is held
+// exactly once.
+class LineReader {
+public:
+    explicit LineReader(int fd);
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    // The next line without its LF and without a CR just before it. The
+    // caller may change it in place; it stays valid until the next call.
+    // Empty at the end of the input; throws std::system_error on a read error.
+    std::optional<std::span<char>> Next();
+
+private:
+    // Moves the unread rest to the front, grows the buffer when it is full,
+    // and reads what the descriptor has. False at the end of the input.
+    bool Fill();
+
+    int fd_;
+    char* data_ = nullptr;
+    std::size_t capacity_ = 0;
+    std::size_t begin_ = 0;    // start of the unread rest
+    std::size_t scanned_ = 0;  // bytes from begin_ known to hold no LF
+    std::size_t end_ = 0;      // end of the bytes read
+    bool atEnd_ = false;
+};
+
+}  // namespace zahlbrett::tools

@@ -1,0 +1,17 @@
+#include "tools/OutcomeLine.h"
+
+#include "numeric/NumberText.h"
+
+namespace zahlbrett::tools {
+
+std::string OutcomeLine(const PassOutcome& outcome, char decimalMark) {
+    switch (outcome.kind) {
+    case PassOutcome::Kind::Value: return FormatNumber(outcome.value, decimalMark);
+    case PassOutcome::Kind::Error: return "Error";
+    case PassOutcome::Kind::Fehler: return "Fehler";
+    case PassOutcome::Kind::Fault: return "! " + outcome.FaultReport();
+    }
+    return {};
+}
+
+}  // namespace zahlbrett::tools

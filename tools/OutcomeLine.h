@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Evaluation.h"
+
+namespace zahlbrett::tools {
+
+// The output line of one pass, without its line break: the display text of
+// the value, "Error", "Fehler", or "! " and the fault's report text.
+std::string OutcomeLine(const PassOutcome& outcome, char decimalMark);
+
+}  // namespace zahlbrett::tools
