@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Zahlbrett and builds it.
+#
+#   scripts/bootstrap.sh start   install what the program needs, build it, start it
+#   scripts/bootstrap.sh test    install what the tests need too, build everything, run every test
+#
+# Runs as root or through sudo; needs nothing but Debian's package archive.
+set -euo pipefail
+
+mode=${1:-start}
+cd "$(dirname "$0")/.."
+
+program_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-translations-l10n fonts-liberation
+)
+test_packages=(
+    libgtest-dev libbenchmark-dev libmpfr-dev
+    clang-14 libfuzzer-14-dev
+    desktop-file-utils appstream dpkg-dev file
+)
+
+case "$mode" in
+    start) packages=("${program_packages[@]}") ;;
+    test) packages=("${program_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 start|test" >&2; exit 64 ;;
+esac
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||
+        missing+=("$package")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+    as_root apt-get update
+    as_root env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+if [ "$mode" = start ]; then
+    cmake -S . -B build -G Ninja -DZAHLBRETT_BUILD_TESTS=OFF -DZAHLBRETT_BUILD_BENCH=OFF
+    cmake --build build --target zahlbrett -j "$jobs"
+    exec build/bin/zahlbrett
+fi
+
+cmake -S . -B build -G Ninja -DZAHLBRETT_BUILD_TESTS=ON -DZAHLBRETT_BUILD_BENCH=ON
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
