@@ -1,6 +1,8 @@
 #include "tools/CommandLine.h"
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "numeric/NumberText.h"
 
@@ -8,27 +10,19 @@ namespace zahlbrett::tools {
 
 namespace {
 
-std::optional<Mode> ModeNamed(std::string_view name) {
-    if (name == "math")
-        return Mode::Math;
-    if (name == "pocket")
-        return Mode::Pocket;
-    return std::nullopt;
-}
+template <class T>
+using NameTable = std::initializer_list<std::pair<std::string_view, T>>;
 
-std::optional<AngleUnit> UnitNamed(std::string_view name) {
-    if (name == "deg")
-        return AngleUnit::Degrees;
-    if (name == "rad")
-        return AngleUnit::Radians;
-    if (name == "grad")
-        return AngleUnit::Gradians;
-    return std::nullopt;
-}
+const NameTable<Mode> kModes = {{"math", Mode::Math}, {"pocket", Mode::Pocket}};
+const NameTable<AngleUnit> kUnits = {
+    {"deg", AngleUnit::Degrees}, {"rad", AngleUnit::Radians}, {"grad", AngleUnit::Gradians}};
+const NameTable<char> kDecimalMarks = {{".", '.'}, {",", ','}};
 
-std::optional<char> DecimalMarkNamed(std::string_view name) {
-    if (name == "." || name == ",")
-        return name[0];
+template <class T>
+std::optional<T> Named(const NameTable<T>& table, std::string_view name) {
+    for (const auto& [tableName, value] : table)
+        if (tableName == name)
+            return value;
     return std::nullopt;
 }
 
@@ -49,11 +43,11 @@ bool Assign(T& target, std::optional<T> value) {
 // Stores `value` of `option`; false when the option takes no such value.
 bool SetOption(EvalOptions& options, std::string_view option, std::string_view value) {
     if (option == "--mode")
-        return Assign(options.mode, ModeNamed(value));
+        return Assign(options.mode, Named(kModes, value));
     if (option == "--unit")
-        return Assign(options.unit, UnitNamed(value));
+        return Assign(options.unit, Named(kUnits, value));
     if (option == "--mark")
-        return Assign(options.decimalMark, DecimalMarkNamed(value));
+        return Assign(options.decimalMark, Named(kDecimalMarks, value));
     options.variableTexts[*VariableIndex(option)] = value;
     return true;
 }
