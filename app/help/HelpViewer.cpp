@@ -1,0 +1,67 @@
+#include "app/help/HelpViewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+
+#include "app/help/HelpFile.h"
+#include "app/help/HelpWindow.h"
+
+namespace zahlbrett {
+namespace {
+
+// The help window that belongs to `owner`; a window without owner is a
+// top-level widget of its own.
+HelpWindow* ExistingHelpWindow(QWidget* owner)
+{
+    if (owner) {
+        return owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<HelpWindow*>(widget);
+        if (window && !window->parentWidget()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+void ReportHelpProblem(QWidget* owner, const QString& text)
+{
+    QMessageBox::warning(owner, QStringLiteral("Zahlbrett – Hilfe"), text);
+}
+
+}  // namespace
+
+void ShowHelpContext(QWidget* owner, const QString& helpFile, int context)
+{
+    const HelpFile file = HelpFile::Read(helpFile);
+    if (!file.IsValid()) {
+        ReportHelpProblem(owner, DescribeHelpFileError(file, helpFile));
+        return;
+    }
+    if (!file.Topic(context)) {
+        ReportHelpProblem(owner, QStringLiteral("Die Hilfedatei „%1“ enthält kein Thema mit der "
+                                                "Kontextnummer %2.").arg(helpFile).arg(context));
+        return;
+    }
+    HelpWindow* window = ExistingHelpWindow(owner);
+    if (!window) {
+        window = new HelpWindow(owner);
+        if (!owner) {
+            window->setAttribute(Qt::WA_DeleteOnClose);
+        }
+    }
+    window->ShowTopic(file, context);
+}
+
+QString HelpFilePath()
+{
+    const QString configured = QStringLiteral(ZAHLBRETT_HELP_DIR);
+    const QString folder = configured.isEmpty()
+        ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ZAHLBRETT_HELP_DIR_FROM_BIN))
+        : configured;
+    return QDir::cleanPath(QDir(folder).absoluteFilePath(QStringLiteral("Zahlbrett.hlp")));
+}
+
+}  // namespace zahlbrett

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace zahlbrett {
+
+// Opens the help window of `owner` at the topic with the given context number
+// of `helpFile`, creating the window on first use and reusing it afterwards.
+// A file that cannot be read, or a context it lacks, is reported in a message
+// box; the help window, if any, is left as it was.
+void ShowHelpContext(QWidget* owner, const QString& helpFile, int context);
+
+// Absolute path of "Zahlbrett.hlp": in the folder chosen at configure time, or
+// else in share/zahlbrett/help relative to the folder of the running program,
+// so that an installed tree can be moved as a whole.
+QString HelpFilePath();
+
+}  // namespace zahlbrett
