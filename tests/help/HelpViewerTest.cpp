@@ -38,16 +38,6 @@ private:
 
 class HelpViewer : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qApp) {
-            static int argc = 1;
-            static char name[] = "help_tests";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
-    }
-
     void SetUp() override
     {
         helpFile = folder.filePath(QStringLiteral("Zahlbrett.hlp"));
