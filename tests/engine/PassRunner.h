@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "engine/Evaluation.h"
+
+namespace zahlbrett::test {
+
+// What the window would show for an outcome: the value in the display format
+// with "." as the mark, "Error", "Fehler", or the fault's report text.
+std::string Shown(const PassOutcome& outcome);
+
+// Runs one pass and returns what it shows.
+std::string ShownFor(std::string_view text, Mode mode, const PassContext& context = {});
+
+// `piece` `count` times over.
+std::string Repeat(std::string_view piece, std::size_t count);
+
+// One input text and what a pass in a single mode shows for it.
+struct PassCase {
+    const char* text;
+    const char* shown;
+};
+
+inline void PrintTo(const PassCase& c, std::ostream* os) {
+    *os << "'" << c.text << "' shows " << c.shown;
+}
+
+// The report texts of the faults, as Shown gives them.
+inline constexpr const char* kOverflowFault = "Gleitkommaüberlauf.";
+inline constexpr const char* kInvalidFault = "Ungültige Gleitkommaoperation.";
+inline constexpr const char* kZeroDivideFault = "Gleitkommadivision durch Null.";
+
+}  // namespace zahlbrett::test
