@@ -1,0 +1,88 @@
+// The fault flags must be seen after the operation that raised them, in the
+// optimised build, whether the operands are known at compile time or not.
+
+#include <gtest/gtest.h>
+
+#include "numeric/Faults.h"
+#include "numeric/Fpu.h"
+#include "numeric/Functions.h"
+#include "numeric/Operators.h"
+
+namespace zahlbrett {
+namespace {
+
+// Hides a value from the optimiser, as a value typed by the user would be.
+[[gnu::noinline]] long double AtRunTime(long double x) {
+    asm volatile("" : "+m"(x));
+    return x;
+}
+
+class FaultFlags : public ::testing::Test {
+protected:
+    void SetUp() override { fpu::ResetEnvironment(); }
+};
+
+TEST_F(FaultFlags, LiteralOperandsFault) {
+    EXPECT_THROW(fpu::CheckedMul(1e4000L, 1e4000L), EOverflow);
+    EXPECT_THROW(fpu::CheckedDiv(1.0L, 0.0L), EZeroDivide);
+    EXPECT_THROW(fpu::CheckedDiv(0.0L, 0.0L), EInvalidOp);
+    EXPECT_THROW(fpu::CheckedAdd(1e4932L, 1e4932L), EOverflow);
+    EXPECT_THROW(fpu::CheckedSub(-1e4932L, 1e4932L), EOverflow);
+}
+
+TEST_F(FaultFlags, RunTimeOperandsFault) {
+    EXPECT_THROW(fpu::CheckedMul(AtRunTime(1e4000L), AtRunTime(1e4000L)), EOverflow);
+    EXPECT_THROW(fpu::CheckedDiv(AtRunTime(1), AtRunTime(0)), EZeroDivide);
+    EXPECT_THROW(fpu::CheckedDiv(AtRunTime(0), AtRunTime(0)), EInvalidOp);
+    const long double infinity = AtRunTime(std::numeric_limits<long double>::infinity());
+    EXPECT_THROW(fpu::CheckedSub(infinity, infinity), EInvalidOp);
+    EXPECT_THROW(fpu::CheckedMul(infinity, AtRunTime(0)), EInvalidOp);
+}
+
+TEST_F(FaultFlags, MaskedConditionsPassSilently) {
+    EXPECT_EQ(fpu::CheckedMul(1e-3000L, 1e-3000L), 0);
+    EXPECT_EQ(fpu::CheckedMul(AtRunTime(1e-3000L), AtRunTime(1e-3000L)), 0);
+    // A denormal result and a denormal operand.
+    const long double denormal = fpu::CheckedDiv(AtRunTime(3.4e-4932L), AtRunTime(16));
+    EXPECT_GT(denormal, 0);
+    EXPECT_LT(denormal, std::numeric_limits<long double>::min());
+    EXPECT_EQ(fpu::CheckedMul(denormal, AtRunTime(16)) > 0, true);
+    // Inexact: one third rounds, and the product rounds back to exactly 1.
+    EXPECT_EQ(fpu::CheckedMul(fpu::CheckedDiv(AtRunTime(1), AtRunTime(3)), AtRunTime(3)), 1);
+    // Arithmetic on infinity that stays exact.
+    const long double infinity = AtRunTime(std::numeric_limits<long double>::infinity());
+    EXPECT_EQ(fpu::CheckedAdd(infinity, AtRunTime(1)), infinity);
+    EXPECT_EQ(fpu::CheckedMul(infinity, AtRunTime(2)), infinity);
+}
+
+TEST_F(FaultFlags, AFaultStoresNoResultAndLeavesTheFlagsClean) {
+    PassContext context;
+    long double slot = AtRunTime(1e4000L);
+    EXPECT_THROW(ApplyOperator(slot, '*', AtRunTime(1e4000L), context), EOverflow);
+    EXPECT_EQ(slot, 1e4000L);
+    EXPECT_EQ(fpu::StatusWord() & fpu::kFaultFlags, 0);
+    EXPECT_NO_THROW(fpu::ThrowIfFaulted());
+    EXPECT_EQ(fpu::CheckedAdd(slot, AtRunTime(1)), 1e4000L);
+}
+
+TEST_F(FaultFlags, FunctionsCatchTheirOwnFaults) {
+    PassContext context;
+    context.unit = AngleUnit::Radians;
+    long double value = AtRunTime(-4);
+    ApplyFunction(FunctionId::Sqr, value, 0, context);
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(context.errorFlag);
+    EXPECT_EQ(fpu::StatusWord() & fpu::kFaultFlags, 0);
+}
+
+TEST_F(FaultFlags, ResetClearsPendingFlags) {
+    volatile long double zero = 0;
+    volatile long double quotient = 1 / zero;  // leaves the flag behind, unchecked
+    (void)quotient;
+    EXPECT_NE(fpu::StatusWord() & fpu::kZeroDivideFlag, 0);
+    fpu::ResetEnvironment();
+    EXPECT_EQ(fpu::StatusWord() & fpu::kFaultFlags, 0);
+}
+
+}  // namespace
+}  // namespace zahlbrett

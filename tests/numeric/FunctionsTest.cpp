@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "Mpfr.h"
+#include "numeric/Fpu.h"
+#include "numeric/Functions.h"
+#include "numeric/NumberText.h"
+
+namespace zahlbrett {
+namespace {
+
+constexpr auto kDeg = AngleUnit::Degrees;
+constexpr auto kRad = AngleUnit::Radians;
+constexpr auto kGrad = AngleUnit::Gradians;
+
+// The expected outcome as the display shows it ("Error" for the error flag),
+// or, where `tolerance` is set, a value within that distance.
+struct FunctionCase {
+    const char* name;
+    FunctionId id;
+    AngleUnit unit;
+    long double x;
+    const char* shown;
+    long double exact = 0;
+    long double tolerance = -1;
+};
+
+std::ostream& operator<<(std::ostream& out, const FunctionCase& c) { return out << c.name; }
+
+class ApplyFunctionCases : public ::testing::TestWithParam<FunctionCase> {
+protected:
+    void SetUp() override { fpu::ResetEnvironment(); }
+};
+
+TEST_P(ApplyFunctionCases, GiveTheirValueOrAnError) {
+    const FunctionCase& c = GetParam();
+    PassContext context;
+    context.unit = c.unit;
+    long double value = c.x;
+    ApplyFunction(c.id, value, 0, context);
+    if (std::strcmp(c.shown, "Error") == 0) {
+        EXPECT_TRUE(context.errorFlag) << c.name;
+        EXPECT_EQ(value, 0) << c.name;
+        EXPECT_FALSE(std::signbit(value)) << c.name;
+    } else {
+        EXPECT_FALSE(context.errorFlag) << c.name;
+        EXPECT_EQ(FormatNumber(value, '.'), c.shown) << c.name;
+        if (c.tolerance >= 0) {
+            EXPECT_NEAR(value, c.exact, c.tolerance) << c.name;
+        }
+    }
+    EXPECT_EQ(fpu::StatusWord() & fpu::kFaultFlags, 0) << c.name << ": flags left behind";
+}
+
+FunctionCase Near(const char* name, FunctionId id, AngleUnit unit, long double x, const char* shown,
+                  long double exact, long double tolerance) {
+    return {name, id, unit, x, shown, exact, tolerance};
+}
+
+using F = FunctionId;
+
+INSTANTIATE_TEST_SUITE_P(
+    Circular, ApplyFunctionCases,
+    ::testing::Values(
+        Near("sin 30 deg", F::Sin, kDeg, 30, "0.5", 0.5L, 1.1e-19L),
+        FunctionCase{"sin 30 rad", F::Sin, kRad, 30, "-0.988031624092862"},
+        FunctionCase{"sin 30 grad", F::Sin, kGrad, 30, "0.453990499739547"},
+        Near("cos 90 deg lies just past the right angle", F::Cos, kDeg, 90, "-2.50827880633417E-20",
+             -2.5e-20L, 0.1e-20L),
+        Near("sin 180 deg", F::Sin, kDeg, 180, "-5.01655761266833E-20", -5e-20L, 0.1e-20L),
+        Near("cos 100 grad lies just before", F::Cos, kGrad, 100, "8.33374291852088E-20", 8e-20L,
+             0.5e-20L),
+        FunctionCase{"tan 45 deg", F::Tan, kDeg, 45, "1"},
+        FunctionCase{"tan 90 deg is large and finite", F::Tan, kDeg, 90, "-3.98679762981171E19"},
+        FunctionCase{"sin 1e30 rad", F::Sin, kRad, 1e30L, "0"},
+        FunctionCase{"cos 1e30 rad", F::Cos, kRad, 1e30L, "0"},
+        FunctionCase{"tan 1e30 rad", F::Tan, kRad, 1e30L, "Error"},
+        FunctionCase{"sin 1e21 deg", F::Sin, kDeg, 1e21L, "0"},
+        FunctionCase{"sin of a conversion that overflows", F::Sin, kDeg, 1e4932L, "Error"},
+        FunctionCase{"asin 1 deg", F::Asin, kDeg, 1, "90"},
+        FunctionCase{"asin 1 rad", F::Asin, kRad, 1, "1.5707963267949"},
+        Near("asin 1 grad", F::Asin, kGrad, 1, "100", 100, 1e-17L),
+        FunctionCase{"acos -1 deg", F::Acos, kDeg, -1, "180"},
+        FunctionCase{"atan 1 deg", F::Atan, kDeg, 1, "45"},
+        FunctionCase{"acos 2", F::Acos, kDeg, 2, "Error"},
+        FunctionCase{"asin -1.5", F::Asin, kDeg, -1.5L, "Error"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Hyperbolic, ApplyFunctionCases,
+    ::testing::Values(
+        FunctionCase{"acosh 0.5", F::Acosh, kRad, 0.5L, "0"},
+        FunctionCase{"acosh 1", F::Acosh, kRad, 1, "0"},
+        FunctionCase{"acosh 2 rad", F::Acosh, kRad, 2, "1.31695789692482"},
+        FunctionCase{"acosh 2 deg", F::Acosh, kDeg, 2, "75.4561292902169"},
+        FunctionCase{"acosh 1e20 rad, large form", F::Acosh, kRad, 1e20L, "46.7448490404409"},
+        FunctionCase{"asinh 0", F::Asinh, kRad, 0, "0"},
+        FunctionCase{"asinh -1 rad", F::Asinh, kRad, -1, "-0.881373587019543"},
+        FunctionCase{"asinh 1e20 rad, large form", F::Asinh, kRad, 1e20L, "46.7448490404409"},
+        FunctionCase{"atanh 1 rad", F::Atanh, kRad, 1, "1.1E4932"},
+        FunctionCase{"atanh 2 rad", F::Atanh, kRad, 2, "1.1E4932"},
+        FunctionCase{"atanh -1 rad", F::Atanh, kRad, -1, "-1.1E4932"},
+        FunctionCase{"atanh 1 deg", F::Atanh, kDeg, 1, "Error"},
+        FunctionCase{"atanh 2 grad", F::Atanh, kGrad, 2, "Error"},
+        FunctionCase{"atanh 0.5 rad", F::Atanh, kRad, 0.5L, "0.549306144334055"},
+        FunctionCase{"sinh 1 rad", F::Sinh, kRad, 1, "1.1752011936438"},
+        FunctionCase{"sinh 1 deg", F::Sinh, kDeg, 1, "0.0174541786295951"},
+        Near("sinh 1e-10 rad loses digits", F::Sinh, kRad, 1e-10L, "1.00000000034101E-10",
+             1e-10L, 1e-18L),
+        FunctionCase{"cosh 0 deg", F::Cosh, kDeg, 0, "1"},
+        FunctionCase{"cosh 0 grad", F::Cosh, kGrad, 0, "1"},
+        FunctionCase{"cosh 12000 rad", F::Cosh, kRad, 12000, "Error"},
+        FunctionCase{"cosh -12000 rad", F::Cosh, kRad, -12000, "Error"},
+        FunctionCase{"cosh 12000 deg", F::Cosh, kDeg, 12000, "4.5435320278906E90"},
+        FunctionCase{"tanh 6000 rad", F::Tanh, kRad, 6000, "1"},
+        FunctionCase{"tanh -6000 rad", F::Tanh, kRad, -6000, "-1"},
+        FunctionCase{"tanh 1 rad", F::Tanh, kRad, 1, "0.761594155955765"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Other, ApplyFunctionCases,
+    ::testing::Values(FunctionCase{"ln 0", F::Ln, kDeg, 0, "Error"},
+                      FunctionCase{"ln -1", F::Ln, kDeg, -1, "Error"},
+                      FunctionCase{"ln 1", F::Ln, kDeg, 1, "0"},
+                      FunctionCase{"sqr 16", F::Sqr, kDeg, 16, "4"},
+                      FunctionCase{"sqr -4", F::Sqr, kDeg, -4, "Error"},
+                      FunctionCase{"abs -3", F::Abs, kDeg, -3, "3"}));
+
+TEST(ApplyFunction, LnOfETheValueNameGivesOne) {
+    fpu::ResetEnvironment();
+    PassContext context;
+    long double value = NamedValue(ValueName::E, context);
+    ApplyFunction(FunctionId::Ln, value, 0, context);
+    EXPECT_NEAR(value, 1, 1.1e-19L);
+}
+
+TEST(ApplyFunction, MaxAndMinCompareWithTheSecondOperand) {
+    PassContext context;
+    const auto apply = [&](FunctionId id, long double x, long double second) {
+        ApplyFunction(id, x, second, context);
+        return x;
+    };
+    EXPECT_EQ(apply(FunctionId::Max, 3, 5), 5);
+    EXPECT_EQ(apply(FunctionId::Min, 3, 5), 3);
+    EXPECT_EQ(apply(FunctionId::Max, -3, 0), 0);
+    EXPECT_EQ(apply(FunctionId::Min, 5, 0), 0);
+    EXPECT_FALSE(context.errorFlag);
+}
+
+TEST(AngleConversion, RoundsTheProductBeforeTheQuotient) {
+    EXPECT_EQ(ToRadians(180, kDeg), kPi);
+    EXPECT_EQ(ToRadians(90, kDeg), kPi / 2);
+    // Gradians come out just below the true angle, degrees just above.
+    EXPECT_LT(ToRadians(200, kGrad), kPi);
+    EXPECT_LT(ToRadians(100, kGrad), kPi / 2);
+    EXPECT_EQ(ToRadians(7, kRad), 7);
+    EXPECT_EQ(FromRadians(kPi, kDeg), 180);
+    EXPECT_EQ(AngleUnitFromIndex(0), kDeg);
+    EXPECT_EQ(AngleUnitFromIndex(1), kRad);
+    EXPECT_EQ(AngleUnitFromIndex(2), kGrad);
+    EXPECT_EQ(AngleUnitFromIndex(-1), kGrad);
+}
+
+TEST(NamedValues, PiIsTheExtendedNearestToPi) {
+    test::MpfrValue pi;
+    mpfr_const_pi(pi.get(), MPFR_RNDN);
+    EXPECT_EQ(kPi, pi.Nearest());
+    unsigned char bytes[sizeof(long double)] = {};
+    std::memcpy(bytes, &kPi, 10);
+    std::uint64_t significand;
+    std::memcpy(&significand, bytes, 8);
+    EXPECT_EQ(significand, 0xC90FDAA22168C235ULL);
+    EXPECT_EQ(bytes[8] | (bytes[9] << 8), 0x4000);
+}
+
+TEST(NamedValues, EIsTheExtendedNearestToE) {
+    fpu::ResetEnvironment();
+    test::MpfrValue e;
+    mpfr_set_ui(e.get(), 1, MPFR_RNDN);
+    mpfr_exp(e.get(), e.get(), MPFR_RNDN);
+    PassContext context;
+    EXPECT_EQ(NamedValue(ValueName::E, context), e.Nearest());
+}
+
+TEST(NamedValues, VariablesAreReadFromTheContext) {
+    PassContext context;
+    context.variables = {1.5L, -2, 1e100L, 4};
+    EXPECT_EQ(NamedValue(ValueName::A, context), 1.5L);
+    EXPECT_EQ(NamedValue(ValueName::B, context), -2);
+    EXPECT_EQ(NamedValue(ValueName::C, context), 1e100L);
+    EXPECT_EQ(NamedValue(ValueName::D, context), 4);
+    EXPECT_EQ(NamedValue(ValueName::Pi, context), kPi);
+}
+
+TEST(Names, MatchWholeWordsCaseSensitively) {
+    EXPECT_EQ(FindFunction("sin"), FunctionId::Sin);
+    EXPECT_EQ(FindFunction("tanh"), FunctionId::Tanh);
+    EXPECT_EQ(FindFunction("max"), FunctionId::Max);
+    EXPECT_FALSE(FindFunction("Sin"));
+    EXPECT_FALSE(FindFunction("sinx"));
+    EXPECT_FALSE(FindFunction("si"));
+    EXPECT_FALSE(FindFunction("pi"));
+    EXPECT_EQ(FindValueName("pi"), ValueName::Pi);
+    EXPECT_EQ(FindValueName("e"), ValueName::E);
+    EXPECT_FALSE(FindValueName("PI"));
+    EXPECT_FALSE(FindValueName("x"));
+    for (int i = 0; i <= static_cast<int>(FunctionId::Tanh); ++i)
+        EXPECT_EQ(FindFunction(FunctionName(static_cast<FunctionId>(i))), static_cast<FunctionId>(i));
+}
+
+}  // namespace
+}  // namespace zahlbrett

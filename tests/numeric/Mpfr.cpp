@@ -1,0 +1,28 @@
+#include "Mpfr.h"
+
+namespace zahlbrett::test {
+
+Extended NearestPowerOfTen(long k) {
+    MpfrValue power(20000);
+    mpfr_set_ui(power.get(), 10, MPFR_RNDN);
+    if (k >= 0)
+        mpfr_pow_ui(power.get(), power.get(), static_cast<unsigned long>(k), MPFR_RNDN);
+    else {
+        mpfr_pow_ui(power.get(), power.get(), static_cast<unsigned long>(-k), MPFR_RNDN);
+        mpfr_ui_div(power.get(), 1, power.get(), MPFR_RNDN);
+    }
+    return power.Nearest();
+}
+
+std::string DecimalDigits(Extended x, int count, long& exponent) {
+    MpfrValue value(64);
+    mpfr_set_ld(value.get(), x < 0 ? -x : x, MPFR_RNDN);
+    mpfr_exp_t e = 0;
+    char* text = mpfr_get_str(nullptr, &e, 10, static_cast<size_t>(count), value.get(), MPFR_RNDN);
+    std::string digits(text);
+    mpfr_free_str(text);
+    exponent = static_cast<long>(e);
+    return digits;
+}
+
+}  // namespace zahlbrett::test

@@ -1,0 +1,37 @@
+#pragma once
+
+// MPFR as an independent oracle for values that must be the Extended
+// nearest to a real number.
+
+#include <mpfr.h>
+
+#include <string>
+
+#include "numeric/Extended.h"
+
+namespace zahlbrett::test {
+
+class MpfrValue {
+public:
+    explicit MpfrValue(mpfr_prec_t precision = 256) { mpfr_init2(value_, precision); }
+    ~MpfrValue() { mpfr_clear(value_); }
+    MpfrValue(const MpfrValue&) = delete;
+    MpfrValue& operator=(const MpfrValue&) = delete;
+
+    mpfr_ptr get() { return value_; }
+
+    // The Extended nearest to the value (ties to even).
+    Extended Nearest() const { return mpfr_get_ld(value_, MPFR_RNDN); }
+
+private:
+    mpfr_t value_;
+};
+
+// The Extended nearest to 10^k.
+Extended NearestPowerOfTen(long k);
+
+// The first `count` significant decimal digits of |x|, correctly rounded
+// to nearest, and the exponent E with |x| ~ 0.digits * 10^E.
+std::string DecimalDigits(Extended x, int count, long& exponent);
+
+}  // namespace zahlbrett::test

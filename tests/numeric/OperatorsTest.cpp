@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+
+#include "numeric/Faults.h"
+#include "numeric/Fpu.h"
+#include "numeric/Operators.h"
+
+namespace zahlbrett {
+namespace {
+
+constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
+
+// Either a value (with or without the error flag) or a fault.
+struct OperatorCase {
+    const char* name;
+    long double slot;
+    char op;
+    long double operand;
+    long double expected;
+    bool errorFlag = false;
+    std::optional<FaultKind> fault = std::nullopt;
+};
+
+std::ostream& operator<<(std::ostream& out, const OperatorCase& c) { return out << c.name; }
+
+class ApplyOperatorCases : public ::testing::TestWithParam<OperatorCase> {
+protected:
+    void SetUp() override { fpu::ResetEnvironment(); }
+};
+
+TEST_P(ApplyOperatorCases, UpdateTheSlotOrFault) {
+    const OperatorCase& c = GetParam();
+    PassContext context;
+    long double slot = c.slot;
+    try {
+        ApplyOperator(slot, c.op, c.operand, context);
+        EXPECT_FALSE(c.fault.has_value()) << c.name << ": no fault raised";
+        EXPECT_EQ(slot, c.expected) << c.name;
+        EXPECT_EQ(context.errorFlag, c.errorFlag) << c.name;
+    } catch (const EMathError& fault) {
+        ASSERT_TRUE(c.fault.has_value()) << c.name << ": unexpected " << fault.what();
+        EXPECT_EQ(fault.Kind(), *c.fault) << c.name;
+        EXPECT_EQ(slot, c.slot) << c.name << ": a faulting operation must not store";
+    }
+}
+
+OperatorCase Fault(const char* name, long double slot, char op, long double operand, FaultKind kind) {
+    return {name, slot, op, operand, 0, false, kind};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arithmetic, ApplyOperatorCases,
+    ::testing::Values(
+        OperatorCase{"7-2 (slot is the minuend)", 7, '-', 2, 5},
+        OperatorCase{"8/2 (slot is the dividend)", 8, '/', 2, 4},
+        OperatorCase{"2+3", 2, '+', 3, 5}, OperatorCase{"2*3", 2, '*', 3, 6},
+        OperatorCase{"5/0 keeps the dividend", 5, '/', 0, 5, true},
+        OperatorCase{"0/0 keeps the dividend", 0, '/', 0, 0, true},
+        OperatorCase{"5/-0 keeps the dividend", 5, '/', -0.0L, 5, true},
+        OperatorCase{"other character", 5, '=', 3, 5}, OperatorCase{"parenthesis", 5, '(', 3, 5},
+        OperatorCase{"no operator", 5, '\0', 3, 5},
+        OperatorCase{"infinity plus one", kInfinity, '+', 1, kInfinity},
+        OperatorCase{"tiny product underflows silently", 1e-3000L, '*', 1e-3000L, 0},
+        Fault("product overflow", 1e4000L, '*', 1e4000L, FaultKind::Overflow),
+        Fault("sum overflow", 1e4932L, '+', 1e4932L, FaultKind::Overflow),
+        Fault("difference overflow", -1e4932L, '-', 1e4932L, FaultKind::Overflow),
+        Fault("quotient overflow", 1e4000L, '/', 1e-4000L, FaultKind::Overflow),
+        Fault("infinity minus infinity", kInfinity, '-', kInfinity, FaultKind::InvalidOp),
+        Fault("infinity times zero", kInfinity, '*', 0, FaultKind::InvalidOp)));
+
+INSTANTIATE_TEST_SUITE_P(
+    Power, ApplyOperatorCases,
+    ::testing::Values(
+        OperatorCase{"2^3", 2, '^', 3, 8}, OperatorCase{"2^-1", 2, '^', -1, 0.5L},
+        OperatorCase{"-2^3 (whole exponent allows a negative base)", -2, '^', 3, -8},
+        OperatorCase{"5^0", 5, '^', 0, 1}, OperatorCase{"0^0", 0, '^', 0, 1},
+        OperatorCase{"0^2", 0, '^', 2, 0},
+        OperatorCase{"0.5^100000 underflows silently", 0.5L, '^', 100000, 0},
+        OperatorCase{"infinity^-1", kInfinity, '^', -1, 0},
+        OperatorCase{"1 to a huge non-whole exponent", 1, '^', 1e10L + 0.5L, 1},
+        Fault("0^-1", 0, '^', -1, FaultKind::ZeroDivide),
+        Fault("0^-0.5", 0, '^', -0.5L, FaultKind::ZeroDivide),
+        Fault("-2^0.5", -2, '^', 0.5L, FaultKind::InvalidOp),
+        Fault("-8^(1/3)", -8, '^', 1.0L / 3, FaultKind::InvalidOp),
+        Fault("-2^1e10 is no whole power any more", -2, '^', 1e10L, FaultKind::InvalidOp),
+        Fault("10^4933", 10, '^', 4933, FaultKind::Overflow),
+        Fault("10^-4933 forms the positive power first", 10, '^', -4933, FaultKind::Overflow),
+        Fault("0.5^-20000 divides by the underflowed power", 0.5L, '^', -20000, FaultKind::ZeroDivide),
+        Fault("2^infinity", 2, '^', kInfinity, FaultKind::InvalidOp),
+        Fault("2^1e10", 2, '^', 1e10L, FaultKind::Overflow),
+        Fault("e^12000", 2.718281828459045235L, '^', 12000.5L, FaultKind::Overflow)));
+
+TEST(Power, NearTheTopAndTheSquareRootOfTwo) {
+    fpu::ResetEnvironment();
+    EXPECT_NEAR(Power(2, 0.5L), 1.41421356237309504880L, 4e-19L);
+    EXPECT_NEAR(Power(10, 4932) / 1e4932L, 1, 1e-17L);
+}
+
+TEST(Power, IntegerPowerRoundsEachProduct) {
+    fpu::ResetEnvironment();
+    volatile long double base = 1.1L;
+    long double p = base, expected = 1;
+    // 13 = 1101b: result picks p, p^4, p^8 with the squares rounded in turn.
+    const long double p2 = p * p, p4 = p2 * p2, p8 = p4 * p4;
+    expected = (expected * p) * p4;
+    expected = expected * p8;
+    EXPECT_EQ(Power(base, 13), expected);
+}
+
+TEST(ExpAndLn, AreAccurateAndFaultAsTheLogarithmDoes) {
+    fpu::ResetEnvironment();
+    EXPECT_EQ(Exp(0), 1);
+    EXPECT_EQ(Ln(1), 0);
+    EXPECT_NEAR(Exp(1), 2.71828182845904523536L, 3e-19L);
+    EXPECT_NEAR(Ln(10), 2.30258509299404568402L, 3e-19L);
+    EXPECT_EQ(Exp(-20000), 0);
+    EXPECT_THROW(Exp(11357), EOverflow);
+    EXPECT_THROW(Ln(0), EZeroDivide);
+    EXPECT_THROW(Ln(-1), EInvalidOp);
+}
+
+struct FactorialCase {
+    const char* name;
+    long double x;
+    long double expected;
+    bool errorFlag;
+};
+
+std::ostream& operator<<(std::ostream& out, const FactorialCase& c) { return out << c.name; }
+
+class FactorialCases : public ::testing::TestWithParam<FactorialCase> {};
+
+TEST_P(FactorialCases, FallingProduct) {
+    fpu::ResetEnvironment();
+    const FactorialCase& c = GetParam();
+    PassContext context;
+    EXPECT_EQ(Factorial(c.x, context), c.expected) << c.name;
+    EXPECT_EQ(context.errorFlag, c.errorFlag) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, FactorialCases,
+    ::testing::Values(FactorialCase{"0", 0, 1, true}, FactorialCase{"0.5", 0.5L, 1, true},
+                      FactorialCase{"-3", -3, 1, true}, FactorialCase{"1", 1, 1, false},
+                      FactorialCase{"1.5", 1.5L, 1.5L, false}, FactorialCase{"2", 2, 2, false},
+                      FactorialCase{"2.5", 2.5L, 3.75L, false},
+                      FactorialCase{"3.5", 3.5L, 13.125L, false},
+                      FactorialCase{"20", 20, 2432902008176640000.0L, false},
+                      FactorialCase{"infinity", kInfinity, kInfinity, false}));
+
+TEST(Factorial, OverflowsAbove1754) {
+    fpu::ResetEnvironment();
+    PassContext context;
+    EXPECT_NEAR(Factorial(1754, context) / 1.979261890105010e4930L, 1, 1e-14L);
+    for (long double x : {1755.0L, 1754.6L, 1e30L, 36893488147419103232.0L /* 2^65 */, 1e4000L})
+        EXPECT_THROW(Factorial(x, context), EOverflow) << static_cast<double>(x);
+    EXPECT_FALSE(context.errorFlag);
+}
+
+}  // namespace
+}  // namespace zahlbrett
