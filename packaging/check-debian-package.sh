@@ -1,0 +1,41 @@
+#!/bin/sh
+# Builds the Debian package with CPack and lists its contents and control
+# fields; checks the files and dependencies that an installation needs.
+# Skips (exit 77) where the Debian tools are missing.
+#   check-debian-package.sh CPackConfig.cmake OUTPUT_FOLDER
+set -eu
+config=$1
+out=$2
+for tool in dpkg-deb dpkg-shlibdeps; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed: skipped"; exit 77; }
+done
+
+rm -rf "$out"
+cpack -G DEB --config "$config" -B "$out" >"$out.log" 2>&1 || { cat "$out.log"; exit 1; }
+set -- "$out"/zahlbrett_*.deb
+[ -f "$1" ] || { echo "no package in $out"; cat "$out.log"; exit 1; }
+deb=$1
+
+echo "== $deb"
+dpkg-deb --field "$deb"
+echo "== contents"
+contents=$(dpkg-deb --contents "$deb")
+echo "$contents"
+
+fail=0
+for path in ./usr/bin/zahlbrett \
+    ./usr/share/zahlbrett/help/Zahlbrett.hlp \
+    ./usr/share/applications/org.zahlbrett.Zahlbrett.desktop \
+    ./usr/share/metainfo/org.zahlbrett.Zahlbrett.metainfo.xml \
+    ./usr/share/icons/hicolor/32x32/apps/org.zahlbrett.Zahlbrett.png \
+    ./usr/share/icons/hicolor/scalable/apps/org.zahlbrett.Zahlbrett.svg; do
+    echo "$contents" | grep -q " $path\$" || { echo "missing in the package: $path"; fail=1; }
+done
+depends=$(dpkg-deb --field "$deb" Depends)
+for package in libqt6widgets6 libqt6core6 fonts-liberation; do
+    echo "$depends" | grep -q "\b$package\b" || { echo "not in Depends: $package"; fail=1; }
+done
+dpkg-deb --field "$deb" Recommends | grep -q qt6-translations-l10n ||
+    { echo "not in Recommends: qt6-translations-l10n"; fail=1; }
+[ "$(dpkg-deb --field "$deb" Version)" = 1.1.0.0 ] || { echo "wrong version"; fail=1; }
+exit "$fail"
