@@ -1,0 +1,67 @@
+// Throughput of one evaluation pass over long expressions, and its heap
+// allocations, next to a memchr scan of the same text.
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/engine/AllocationCounter.h"
+#include "bench/engine/ExpressionGenerator.h"
+#include "engine/Evaluation.h"
+#include "numeric/Fpu.h"
+
+namespace zahlbrett::bench {
+
+namespace {
+
+constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+
+const std::string& ExpressionOfMegabytes(std::size_t megabytes) {
+    static std::map<std::size_t, std::string> expressions;
+    auto [entry, isNew] = expressions.try_emplace(megabytes);
+    if (isNew)
+        entry->second = GenerateExpression(megabytes * kMegabyte);
+    return entry->second;
+}
+
+// Arguments: mode (0 pocket, 1 math), size in MB.
+void BM_EvaluatePass(benchmark::State& state) {
+    const Mode mode = ModeFromIndex(static_cast<int>(state.range(0)));
+    const std::string& text = ExpressionOfMegabytes(state.range(1));
+    fpu::ResetEnvironment();
+    if (EvaluatePass(text, mode, PassContext{}).kind != PassOutcome::Kind::Value) {
+        state.SkipWithError("the generated expression has no value");
+        return;
+    }
+
+    const std::size_t allocationsBefore = AllocationCount();
+    for (auto _ : state) {
+        PassOutcome outcome = EvaluatePass(text, mode, PassContext{});
+        benchmark::DoNotOptimize(outcome);
+    }
+    const auto passes = static_cast<double>(state.iterations());
+    state.counters["allocs_per_pass"] =
+        static_cast<double>(AllocationCount() - allocationsBefore) / passes;
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_EvaluatePass)
+    ->ArgNames({"math", "MB"})
+    ->ArgsProduct({{0, 1}, {1, 10}})
+    ->Unit(benchmark::kMillisecond);
+
+// The floor: one memchr over the same text for a byte that it does not hold.
+void BM_MemchrFloor(benchmark::State& state) {
+    const std::string& text = ExpressionOfMegabytes(state.range(0));
+    for (auto _ : state) {
+        const void* found = std::memchr(text.data(), '\n', text.size());
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_MemchrFloor)->ArgName("MB")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace zahlbrett::bench

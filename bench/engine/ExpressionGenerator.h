@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace zahlbrett::bench {
+
+// A long expression of at least `minBytes` characters, the same on every
+// call: numbers with and without fractions ("." and ","), all five binary
+// operators, sin, cos, sqr and ln, parentheses nested three deep, and blanks.
+// It has a value in both modes: no fault, no error flag.
+std::string GenerateExpression(std::size_t minBytes);
+
+}  // namespace zahlbrett::bench

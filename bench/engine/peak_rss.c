@@ -1,0 +1,38 @@
+/* Runs a program and prints its peak resident size in kilobytes.
+
+   A child started straight from the benchmark process inherits that process's
+   peak resident size: exec keeps the larger of the old and the new memory's
+   peak, and the old memory is the benchmark's own. Started from this small
+   process instead, the child's peak is its own (this process's peak is well
+   below it). Usage: zahlbrett-peak-rss PROGRAM; the program reads this
+   process's standard input, its standard output goes to /dev/null, and this
+   process prints the peak and exits with the program's status. */
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        fputs("usage: zahlbrett-peak-rss PROGRAM\n", stderr);
+        return 64;
+    }
+    const pid_t pid = fork();
+    if (pid < 0)
+        return 1;
+    if (pid == 0) {
+        const int devNull = open("/dev/null", O_WRONLY);
+        if (devNull < 0 || dup2(devNull, STDOUT_FILENO) < 0)
+            _exit(127);
+        execl(argv[1], argv[1], (char*)NULL);
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage;
+    if (wait4(pid, &status, 0, &usage) < 0)
+        return 1;
+    printf("%ld\n", usage.ru_maxrss);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
