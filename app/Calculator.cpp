@@ -1,0 +1,245 @@
+#include "app/Calculator.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <array>
+
+#include "app/EightBitText.h"
+#include "app/FunctionPicker.h"
+#include "app/KeyPreview.h"
+#include "app/MultiLineField.h"
+#include "app/ProgramState.h"
+#include "app/RadioGroup.h"
+#include "app/TextField.h"
+#include "app/help/HelpViewer.h"
+#include "engine/Evaluation.h"
+#include "numeric/Fpu.h"
+#include "numeric/NumberText.h"
+
+namespace zahlbrett {
+
+namespace {
+
+const QString kPickerCaption = QStringLiteral("Funktionen");
+
+// The memory shortcuts: a letter A to D with exactly one of these modifier
+// sets, in the order of the columns store, add, subtract, clear.
+const std::array<Qt::KeyboardModifiers, 4> kMemoryModifiers = {
+    Qt::AltModifier, Qt::ControlModifier, Qt::ShiftModifier | Qt::AltModifier,
+    Qt::ShiftModifier | Qt::ControlModifier};
+
+using Handler = void (THauptformular::*)();
+
+constexpr std::array<std::array<Handler, 4>, 4> kMemoryHandlers = {{
+    {&THauptformular::MAClick, &THauptformular::MAaddClick, &THauptformular::MAsubClick,
+     &THauptformular::MAclearClick},
+    {&THauptformular::MBClick, &THauptformular::MBaddClick, &THauptformular::MBsubClick,
+     &THauptformular::MBclearClick},
+    {&THauptformular::MCClick, &THauptformular::MCaddClick, &THauptformular::MCsubClick,
+     &THauptformular::MCclearClick},
+    {&THauptformular::MDClick, &THauptformular::MDaddClick, &THauptformular::MDsubClick,
+     &THauptformular::MDclearClick},
+}};
+
+}  // namespace
+
+THauptformular::THauptformular(ProgramState& state, WindowServices services)
+    : state_(state), services_(std::move(services)),
+      guard_(services_.reportFault ? services_.reportFault : MessageBoxReporter(this)) {
+    if (!services_.showHelp)
+        services_.showHelp = ShowHelpContext;
+    CreateControls();
+    ConnectHandlers();
+    FormCreate();
+    Enter->setFocus();
+}
+
+void THauptformular::ConnectHandlers() {
+    MathSelect->SetClickHandler([this] { CalcResult(); });
+    TrigSelect->SetClickHandler([this] { CalcResult(); });
+    Enter->SetChangeHandler([this] { CalcResult(); });
+    Funktionen->SetChangeHandler([this] { FunktionenChange(); });
+    A->SetChangeHandler([this] { AChange(); });
+    B->SetChangeHandler([this] { BChange(); });
+    C->SetChangeHandler([this] { CChange(); });
+    D->SetChangeHandler([this] { DChange(); });
+    const auto onClick = [this](QPushButton* button, Handler handler) {
+        connect(button, &QPushButton::clicked, this, [this, handler] { guard_.Run([&] { (this->*handler)(); }); });
+    };
+    onClick(Help, &THauptformular::HelpClick);
+    onClick(MA, &THauptformular::MAClick);
+    onClick(MB, &THauptformular::MBClick);
+    onClick(MC, &THauptformular::MCClick);
+    onClick(MD, &THauptformular::MDClick);
+    onClick(MAadd, &THauptformular::MAaddClick);
+    onClick(MBadd, &THauptformular::MBaddClick);
+    onClick(MCadd, &THauptformular::MCaddClick);
+    onClick(MDadd, &THauptformular::MDaddClick);
+    onClick(MAsub, &THauptformular::MAsubClick);
+    onClick(MBsub, &THauptformular::MBsubClick);
+    onClick(MCsub, &THauptformular::MCsubClick);
+    onClick(MDsub, &THauptformular::MDsubClick);
+    onClick(MAclear, &THauptformular::MAclearClick);
+    onClick(MBclear, &THauptformular::MBclearClick);
+    onClick(MCclear, &THauptformular::MCclearClick);
+    onClick(MDclear, &THauptformular::MDclearClick);
+}
+
+void THauptformular::FormCreate() {
+    keyPreview_ = new KeyPreview(
+        this,
+        [this](int key, Qt::KeyboardModifiers modifiers) { guard_.Run([&] { FormKeyDown(key, modifiers); }); },
+        [this](int key, Qt::KeyboardModifiers modifiers) { guard_.Run([&] { FormKeyUp(key, modifiers); }); });
+    qApp->installEventFilter(keyPreview_);
+    state_.VarA = 0;
+    state_.VarB = 0;
+    state_.VarC = 0;
+    state_.VarD = 0;
+}
+
+// --- The evaluation pass ---------------------------------------------------
+
+void THauptformular::CalcResult() {
+    PassContext context;
+    context.unit = AngleUnitFromIndex(TrigSelect->ItemIndex());
+    context.variables = {state_.VarA, state_.VarB, state_.VarC, state_.VarD};
+    const PassOutcome outcome =
+        EvaluatePass(Enter->EightBitText(), ModeFromIndex(MathSelect->ItemIndex()), context);
+    switch (outcome.kind) {
+    case PassOutcome::Kind::Value:
+        Result->setText(FromEightBit(FormatNumber(outcome.value, state_.DecimalMark)));
+        state_.LastResult = outcome.value;
+        ApplyFocusRule();
+        break;
+    case PassOutcome::Kind::Error:
+        Result->setText(QStringLiteral("Error"));
+        state_.LastResult = 0;
+        ApplyFocusRule();
+        break;
+    case PassOutcome::Kind::Fehler:
+        Result->setText(QStringLiteral("Fehler"));
+        break;
+    case PassOutcome::Kind::Fault:
+        RaiseFault(outcome.fault);
+    }
+}
+
+void THauptformular::ApplyFocusRule() {
+    for (const QWidget* control : {static_cast<QWidget*>(Enter), static_cast<QWidget*>(A),
+                                   static_cast<QWidget*>(B), static_cast<QWidget*>(C),
+                                   static_cast<QWidget*>(D)})
+        if (HoldsFocus(control))
+            return;
+    Enter->setFocus();
+}
+
+// --- Keys, the function picker, help --------------------------------------
+
+void THauptformular::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (HoldsFocus(MathSelect))
+        Enter->setFocus();
+
+    if (key >= Qt::Key_A && key <= Qt::Key_D) {
+        const auto& handlers = kMemoryHandlers[static_cast<std::size_t>(key - Qt::Key_A)];
+        for (std::size_t column = 0; column < kMemoryModifiers.size(); ++column)
+            if (modifiers == kMemoryModifiers[column])
+                (this->*handlers[column])();
+    }
+
+    if (key == Qt::Key_Escape) {
+        Enter->Clear();
+        Enter->setFocus();
+    }
+
+    if (modifiers != Qt::AltModifier)
+        return;
+    switch (key) {
+    case Qt::Key_T:
+        SelectMode(0);
+        Enter->setFocus();
+        break;
+    case Qt::Key_M: SelectMode(1); break;
+    case Qt::Key_E: SelectAngleUnit(0); break;
+    case Qt::Key_R: SelectAngleUnit(1); break;
+    case Qt::Key_G: SelectAngleUnit(2); break;
+    default: break;
+    }
+}
+
+void THauptformular::SelectMode(int index) {
+    MathSelect->SetItemIndex(index);
+    CalcResult();
+}
+
+void THauptformular::SelectAngleUnit(int index) {
+    TrigSelect->SetItemIndex(index);
+    CalcResult();
+}
+
+void THauptformular::FormKeyUp(int, Qt::KeyboardModifiers) {
+    Funktionen->SetText(kPickerCaption);
+    ApplyFocusRule();
+}
+
+void THauptformular::FunktionenChange() {
+    const QString name = Funktionen->Text();
+    if (name == kPickerCaption)
+        return;
+    Enter->ReplaceSelection(name);
+}
+
+void THauptformular::HelpClick() { services_.showHelp(this, services_.helpFile, 1); }
+
+// --- Variables and memory keys --------------------------------------------
+
+void THauptformular::Store(Extended& variable, TextField& field) {
+    variable = state_.LastResult;
+    field.SetText(Result->text());
+}
+
+void THauptformular::AddTo(Extended& variable, TextField& field) {
+    variable = fpu::CheckedAdd(variable, state_.LastResult);
+    field.SetText(FromEightBit(FormatNumber(variable, state_.DecimalMark)));
+}
+
+void THauptformular::SubtractFrom(Extended& variable, TextField& field) {
+    variable = fpu::CheckedSub(variable, state_.LastResult);
+    field.SetText(FromEightBit(FormatNumber(variable, state_.DecimalMark)));
+}
+
+void THauptformular::ClearVariable(Extended& variable, TextField& field) {
+    variable = 0;
+    field.SetText(QStringLiteral("0"));
+}
+
+void THauptformular::VariableChange(Extended& variable, TextField& field) {
+    if (!HoldsFocus(&field))
+        return;
+    variable = ReadNumber(ToEightBit(field.text()));
+    CalcResult();
+}
+
+void THauptformular::AChange() { VariableChange(state_.VarA, *A); }
+void THauptformular::BChange() { VariableChange(state_.VarB, *B); }
+void THauptformular::CChange() { VariableChange(state_.VarC, *C); }
+void THauptformular::DChange() { VariableChange(state_.VarD, *D); }
+
+void THauptformular::MAClick() { Store(state_.VarA, *A); }
+void THauptformular::MBClick() { Store(state_.VarB, *B); }
+void THauptformular::MCClick() { Store(state_.VarC, *C); }
+void THauptformular::MDClick() { Store(state_.VarD, *D); }
+void THauptformular::MAaddClick() { AddTo(state_.VarA, *A); }
+void THauptformular::MBaddClick() { AddTo(state_.VarB, *B); }
+void THauptformular::MCaddClick() { AddTo(state_.VarC, *C); }
+void THauptformular::MDaddClick() { AddTo(state_.VarD, *D); }
+void THauptformular::MAsubClick() { SubtractFrom(state_.VarA, *A); }
+void THauptformular::MBsubClick() { SubtractFrom(state_.VarB, *B); }
+void THauptformular::MCsubClick() { SubtractFrom(state_.VarC, *C); }
+void THauptformular::MDsubClick() { SubtractFrom(state_.VarD, *D); }
+void THauptformular::MAclearClick() { ClearVariable(state_.VarA, *A); }
+void THauptformular::MBclearClick() { ClearVariable(state_.VarB, *B); }
+void THauptformular::MCclearClick() { ClearVariable(state_.VarC, *C); }
+void THauptformular::MDclearClick() { ClearVariable(state_.VarD, *D); }
+
+}  // namespace zahlbrett

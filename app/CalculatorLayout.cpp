@@ -1,0 +1,214 @@
+// The window's controls: kind, place, size, texts, fonts and tab order.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWindow>
+
+#include <array>
+
+#include "app/Calculator.h"
+#include "app/FunctionPicker.h"
+#include "app/MultiLineField.h"
+#include "app/RadioGroup.h"
+#include "app/TextField.h"
+
+namespace zahlbrett {
+
+namespace {
+
+constexpr QPoint kWindowPosition(240, 243);
+constexpr QSize kOuterSize(629, 283);
+
+QFont Arial17(bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(17);
+    font.setBold(bold);
+    return font;
+}
+
+QFont FormFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(13);
+    return font;
+}
+
+void Describe(QWidget* control, const QString& name, const QString& description) {
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, Qt::Alignment vertical) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(Arial17());
+    label->setAlignment(Qt::AlignLeft | vertical);
+    label->setAccessibleName(text.trimmed());
+    return label;
+}
+
+// One column of the memory grid: the four buttons of one operation.
+struct MemoryColumn {
+    int left;
+    int width;
+    const char* caption;
+    std::array<QPushButton* THauptformular::*, 4> buttons;
+    const char* name;         // %1: the variable
+    const char* description;  // %1: the variable, %2: its key
+};
+
+const std::array<MemoryColumn, 4> kMemoryColumns = {{
+    {184, 33, "M", {&THauptformular::MA, &THauptformular::MB, &THauptformular::MC, &THauptformular::MD},
+     "In %1 speichern", "Speichert das letzte Ergebnis in %1 (Alt+%2)"},
+    {216, 41, "M+",
+     {&THauptformular::MAadd, &THauptformular::MBadd, &THauptformular::MCadd, &THauptformular::MDadd},
+     "Zu %1 addieren", "Addiert das letzte Ergebnis zu %1 (Strg+%2)"},
+    {256, 41, "M-",
+     {&THauptformular::MAsub, &THauptformular::MBsub, &THauptformular::MCsub, &THauptformular::MDsub},
+     "Von %1 abziehen", "Zieht das letzte Ergebnis von %1 ab (Alt+Umschalt+%2)"},
+    {296, 41, "MC",
+     {&THauptformular::MAclear, &THauptformular::MBclear, &THauptformular::MCclear,
+      &THauptformular::MDclear},
+     "%1 löschen", "Setzt %1 auf null (Strg+Umschalt+%2)"},
+}};
+
+// The rows of the variables a to d, level with their fields and buttons.
+constexpr std::array<int, 4> kRowTops = {120, 152, 184, 216};
+constexpr std::array<int, 4> kRowLabelWidths = {11, 11, 12, 12};
+const std::array<TextField* THauptformular::*, 4> kVariableFields = {
+    &THauptformular::A, &THauptformular::B, &THauptformular::C, &THauptformular::D};
+const std::array<QLabel* THauptformular::*, 4> kVariableLabels = {
+    &THauptformular::Label2, &THauptformular::Label3, &THauptformular::Label4, &THauptformular::Label5};
+
+}  // namespace
+
+void THauptformular::CreateControls() {
+    setWindowTitle(QStringLiteral("Zahlbrett"));
+    Describe(this, QStringLiteral("Zahlbrett"), QStringLiteral("Taschenrechner"));
+    setFont(FormFont());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    move(kWindowPosition);
+    resize(kOuterSize);
+
+    MathSelect = new RadioGroup({QStringLiteral("&Taschenrechner"), QStringLiteral("&Mathematisch")},
+                                1, guard_, this);
+    MathSelect->setGeometry(16, 0, 169, 65);
+    MathSelect->setFont(Arial17());
+    Describe(MathSelect, QStringLiteral("Rechenart"),
+             QStringLiteral("Taschenrechner: streng von links nach rechts; mathematisch: mit "
+                            "Vorrang, Klammern und Funktionen"));
+
+    TrigSelect = new RadioGroup({QStringLiteral("D&eg"), QStringLiteral("&Rad"), QStringLiteral("&Grad")},
+                                0, guard_, this);
+    TrigSelect->setGeometry(200, 0, 73, 89);
+    TrigSelect->setFont(Arial17());
+    Describe(TrigSelect, QStringLiteral("Winkeleinheit"),
+             QStringLiteral("Winkel in Altgrad, im Bogenmaß oder in Neugrad"));
+
+    Help = new QPushButton(QStringLiteral("?"), this);
+    Help->setGeometry(288, 8, 33, 33);
+    Help->setFont(Arial17(true));
+    Describe(Help, QStringLiteral("Hilfe"), QStringLiteral("Öffnet die Hilfe"));
+
+    Enter = new MultiLineField(guard_, this);
+    Enter->setGeometry(344, 8, 273, 185);
+    Describe(Enter, QStringLiteral("Eingabe"),
+             QStringLiteral("Der Rechenausdruck; das Ergebnis folgt jeder Änderung"));
+
+    Funktionen = new FunctionPicker(
+        {QStringLiteral("abs"), QStringLiteral("acos"), QStringLiteral("acosh"), QStringLiteral("asin"),
+         QStringLiteral("asinh"), QStringLiteral("atan"), QStringLiteral("atanh"), QStringLiteral("cos"),
+         QStringLiteral("cosh"), QStringLiteral("ln"), QStringLiteral("sin"), QStringLiteral("sinh"),
+         QStringLiteral("sqr"), QStringLiteral("tan"), QStringLiteral("tanh")},
+        QStringLiteral("Funktionen"), guard_, this);
+    Funktionen->setGeometry(16, 72, 129, 27);
+    Funktionen->setFont(Arial17());
+    Describe(Funktionen, QStringLiteral("Funktionen"),
+             QStringLiteral("Fügt den gewählten Funktionsnamen in die Eingabe ein"));
+
+    Label6 = MakeLabel(this, QStringLiteral(" Alt"), {184, 96, 23, 19}, Qt::AlignTop);
+    Label7 = MakeLabel(this, QStringLiteral(" Strg"), {216, 96, 35, 19}, Qt::AlignTop);
+    Label8 = MakeLabel(this, QStringLiteral(" Alt^"), {256, 96, 30, 19}, Qt::AlignTop);
+    Label9 = MakeLabel(this, QStringLiteral("Strg^"), {296, 96, 37, 19}, Qt::AlignTop);
+
+    for (std::size_t row = 0; row < kRowTops.size(); ++row) {
+        const QString letter = QChar(static_cast<char16_t>(u'A' + row));
+        const QString variable = letter.toLower();
+        const int top = kRowTops[row];
+
+        this->*kVariableLabels[row] =
+            MakeLabel(this, letter, {0, top, kRowLabelWidths[row], 19}, Qt::AlignVCenter);
+
+        auto* field = new TextField(guard_, this);
+        field->setGeometry(16, top, 161, 27);
+        field->setFont(Arial17());
+        field->setText(QStringLiteral("0"));
+        Describe(field, QStringLiteral("Variable %1").arg(variable),
+                 QStringLiteral("Der Wert der Variablen %1").arg(variable));
+        this->*kVariableFields[row] = field;
+
+        for (const MemoryColumn& column : kMemoryColumns) {
+            auto* button = new QPushButton(QString::fromLatin1(column.caption), this);
+            button->setGeometry(column.left, top, column.width, 33);
+            button->setFont(Arial17());
+            Describe(button, QString::fromUtf8(column.name).arg(variable),
+                     QString::fromUtf8(column.description).arg(variable, letter));
+            this->*column.buttons[row] = button;
+        }
+    }
+
+    Label1 = MakeLabel(this, QStringLiteral("Ergebnis:"), {344, 201, 70, 19}, Qt::AlignTop);
+
+    Result = new QLineEdit(this);
+    Result->setGeometry(344, 224, 257, 27);
+    Result->setFont(Arial17());
+    Result->setLayoutDirection(Qt::LeftToRight);
+    QPalette aqua = Result->palette();
+    aqua.setColor(QPalette::Base, QColor(0, 255, 255));
+    Result->setPalette(aqua);
+    // Clickable and editable, but Tab passes it by.
+    Result->setFocusPolicy(Qt::ClickFocus);
+    Result->setAccessibleDescription(QStringLiteral("Das Ergebnis"));
+    // Screen readers and test robots read the shown value as its name.
+    connect(Result, &QLineEdit::textChanged, Result, &QWidget::setAccessibleName);
+
+    SetTabOrder();
+}
+
+void THauptformular::SetTabOrder() {
+    QList<QWidget*> order;
+    for (const RadioGroup* group : {MathSelect, TrigSelect})
+        for (int i = 0; i < group->Count(); ++i)
+            order.append(group->Item(i));
+    for (TextField* THauptformular::*field : kVariableFields)
+        order.append(this->*field);
+    for (const MemoryColumn& column : kMemoryColumns)
+        for (QPushButton* THauptformular::*button : column.buttons)
+            order.append(this->*button);
+    order.append({Funktionen, Help, Enter});
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+bool THauptformular::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (!outerSizeFitted_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::WindowActivate))
+        FitOuterSize();
+    return QWidget::event(event);
+}
+
+void THauptformular::FitOuterSize() {
+    // 629 x 283 is the outer size, frame and title bar included; without a
+    // frame the client area has that size.
+    const QWindow* window = windowHandle();
+    if (!window)
+        return;
+    const QMargins frame = window->frameMargins();
+    if (frame.isNull())
+        return;
+    resize(kOuterSize.shrunkBy(frame));
+    outerSizeFitted_ = true;
+}
+
+}  // namespace zahlbrett

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "app/EventGuard.h"
+
+namespace zahlbrett {
+
+// Delivers the change notification of one control. A change the user makes
+// reaches us from inside Qt, so its handler runs under the event guard. A
+// change the program makes runs its handler directly once the change is
+// done, so a fault travels on to the handler that made the change.
+class ChangeNotifier {
+public:
+    explicit ChangeNotifier(EventGuard& guard) : guard_(guard) {}
+
+    void SetHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+
+    // The control reports each real change of its content here.
+    void Changed() {
+        if (inProgramChange_)
+            programChanged_ = true;
+        else if (handler_)
+            guard_.Run(handler_);
+    }
+
+    template <class Change>
+    void ProgramChange(Change&& change) {
+        inProgramChange_ = true;
+        programChanged_ = false;
+        change();
+        inProgramChange_ = false;
+        if (programChanged_ && handler_)
+            handler_();
+    }
+
+private:
+    EventGuard& guard_;
+    std::function<void()> handler_;
+    bool inProgramChange_ = false;
+    bool programChanged_ = false;
+};
+
+}  // namespace zahlbrett

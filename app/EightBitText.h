@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <string>
+#include <string_view>
+
+namespace zahlbrett {
+
+// The engine reads 8-bit text. A character the 8-bit text cannot hold becomes
+// this byte, which neither a number nor a word accepts.
+inline constexpr char kUnrepresentable = 0x7F;
+
+// Appends `text` one 8-bit character per character (Latin-1); a paragraph
+// separator, as a text document joins its lines, becomes CR LF.
+void AppendEightBit(QStringView text, std::string& out);
+
+std::string ToEightBit(QStringView text);
+
+QString FromEightBit(std::string_view text);
+
+}  // namespace zahlbrett

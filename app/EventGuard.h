@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+#include "numeric/Faults.h"
+
+class QWidget;
+
+namespace zahlbrett {
+
+// Shows the report of a fault that escaped a handler.
+using FaultReporter = std::function<void(const QString& text)>;
+
+// The modal error box: critical icon, caption "Zahlbrett", one OK button.
+FaultReporter MessageBoxReporter(QWidget* owner);
+
+// Runs the handlers that Qt calls. No exception may cross a Qt frame, so every
+// handler the toolkit starts runs inside Run: a fault ends the handler, is
+// reported, and the event loop goes on.
+class EventGuard {
+public:
+    explicit EventGuard(FaultReporter reporter) : reporter_(std::move(reporter)) {}
+
+    template <class Handler>
+    void Run(Handler&& handler) noexcept {
+        try {
+            handler();
+        } catch (const Exception& fault) {
+            Report(QString::fromStdString(ReportText(fault.Message())));
+        } catch (const std::exception& failure) {
+            Report(QString::fromUtf8(failure.what()));
+        } catch (...) {
+            Report(QString());
+        }
+    }
+
+private:
+    void Report(const QString& text) noexcept;
+
+    FaultReporter reporter_;
+};
+
+}  // namespace zahlbrett

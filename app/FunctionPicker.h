@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QComboBox>
+
+#include "app/ChangeNotifier.h"
+
+namespace zahlbrett {
+
+// An editable combo box whose change handler runs when the user picks an item
+// of the list (its text is that item by then) and on each edit the user makes
+// in its text field; setting its text from the program runs nothing.
+class FunctionPicker : public QComboBox {
+public:
+    FunctionPicker(const QStringList& items, const QString& text, EventGuard& guard, QWidget* parent);
+
+    void SetChangeHandler(std::function<void()> handler) { notifier_.SetHandler(std::move(handler)); }
+
+    QString Text() const { return currentText(); }
+    void SetText(const QString& text) { setEditText(text); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    ChangeNotifier notifier_;
+};
+
+}  // namespace zahlbrett

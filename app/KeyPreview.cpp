@@ -1,0 +1,70 @@
+#include "app/KeyPreview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace zahlbrett {
+
+namespace {
+
+constexpr Qt::KeyboardModifiers kShortcutModifiers = Qt::AltModifier | Qt::ControlModifier;
+
+Qt::KeyboardModifiers ModifierSet(const QKeyEvent& event) {
+    return event.modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
+}
+
+}  // namespace
+
+KeyPreview::KeyPreview(QWidget* window, KeyHandler keyDown, KeyHandler keyUp)
+    : QObject(window), window_(window), keyDown_(std::move(keyDown)), keyUp_(std::move(keyUp)) {}
+
+bool KeyPreview::IsFirstDelivery(QObject* receiver) const {
+    // A key goes to the focused widget first and then, while unhandled, to
+    // its parents: only the first of these deliveries counts.
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || widget != QApplication::focusWidget())
+        return false;
+    // The window's own controls and their pop-up lists; a dialog is a window
+    // of its own even when the window owns it.
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w == window_)
+            return true;
+        if (w->isWindow() && w->windowType() != Qt::Popup)
+            return false;
+    }
+    return false;
+}
+
+bool KeyPreview::eventFilter(QObject* receiver, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    if (!IsFirstDelivery(receiver))
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const Qt::KeyboardModifiers modifiers = ModifierSet(key);
+    switch (type) {
+    case QEvent::ShortcutOverride:
+        // With Alt or Ctrl a shortcut, such as an access key, may take the
+        // press before it becomes a key event: the press is seen here.
+        if (modifiers & kShortcutModifiers) {
+            pressSeenAsShortcut_ = key.key();
+            keyDown_(key.key(), modifiers);
+        }
+        break;
+    case QEvent::KeyPress:
+        if (pressSeenAsShortcut_ == key.key() && (modifiers & kShortcutModifiers))
+            pressSeenAsShortcut_ = kNoKey;
+        else
+            keyDown_(key.key(), modifiers);
+        break;
+    default:
+        pressSeenAsShortcut_ = kNoKey;
+        keyUp_(key.key(), modifiers);
+        break;
+    }
+    return false;
+}
+
+}  // namespace zahlbrett

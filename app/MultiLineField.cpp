@@ -1,0 +1,89 @@
+#include "app/MultiLineField.h"
+
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
+
+#include "app/EightBitText.h"
+
+namespace zahlbrett {
+
+MultiLineField::MultiLineField(EventGuard& guard, QWidget* parent)
+    : QPlainTextEdit(parent), notifier_(guard) {
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(document(), &QTextDocument::contentsChange, this, &MultiLineField::FollowContentsChange);
+}
+
+void MultiLineField::Clear() {
+    notifier_.ProgramChange([this] { clear(); });
+}
+
+void MultiLineField::ReplaceSelection(const QString& text) {
+    notifier_.ProgramChange([&] {
+        QTextCursor cursor = textCursor();
+        cursor.insertText(text);
+        setTextCursor(cursor);
+    });
+}
+
+void MultiLineField::keyPressEvent(QKeyEvent* event) {
+    // Shift+Return would insert a line separator inside the paragraph; a line
+    // break is a line break, so it starts a new paragraph like Return does.
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isReturn && event->modifiers().testFlag(Qt::ShiftModifier)) {
+        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                        event->text(), event->isAutoRepeat(), event->count());
+        QPlainTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+std::size_t MultiLineField::EightBitIndex(int position) const {
+    const int lineBreaksBefore = document()->findBlock(position).blockNumber();
+    return static_cast<std::size_t>(position) + static_cast<std::size_t>(lineBreaksBefore);
+}
+
+std::string MultiLineField::DocumentText(int from, int to) const {
+    QTextCursor cursor(document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    return ToEightBit(cursor.selectedText());
+}
+
+bool MultiLineField::EightBitLengthMatches() const {
+    // Every character once, and each of the blockCount - 1 line breaks once more.
+    const int characters = document()->characterCount() - 1;
+    const int lineBreaks = document()->blockCount() - 1;
+    return eightBit_.size() == static_cast<std::size_t>(characters + lineBreaks);
+}
+
+void MultiLineField::FollowContentsChange(int position, int removed, int added) {
+    // The document counts its closing paragraph mark, which is no part of the
+    // text, in some of its reports; the ranges are clipped to the text.
+    const int textEnd = document()->characterCount() - 1;
+    position = std::clamp(position, 0, textEnd);
+    const int addedEnd = std::min(position + std::max(added, 0), textEnd);
+
+    const std::size_t start = std::min(EightBitIndex(position), eightBit_.size());
+    std::size_t removedEnd = start;
+    for (int i = 0; i < removed && removedEnd < eightBit_.size(); ++i)
+        removedEnd += eightBit_[removedEnd] == '\r' ? 2 : 1;
+    removedEnd = std::min(removedEnd, eightBit_.size());
+
+    const std::string inserted = DocumentText(position, addedEnd);
+    if (eightBit_.compare(start, removedEnd - start, inserted) == 0 && EightBitLengthMatches())
+        return;
+    eightBit_.replace(start, removedEnd - start, inserted);
+    if (!EightBitLengthMatches())
+        eightBit_ = DocumentText(0, textEnd);
+    notifier_.Changed();
+}
+
+}  // namespace zahlbrett

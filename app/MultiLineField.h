@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include <string>
+
+#include "app/ChangeNotifier.h"
+
+namespace zahlbrett {
+
+// A multi-line text field that keeps its text as the engine reads it: 8-bit,
+// lines joined with CR LF. The 8-bit copy follows each edit of the document
+// piece by piece, so a keystroke costs the edit, not a copy of the whole text.
+// The change handler runs once for each real change of the text, typed or
+// made by the program; a change of formatting alone runs nothing.
+class MultiLineField : public QPlainTextEdit {
+public:
+    MultiLineField(EventGuard& guard, QWidget* parent);
+
+    void SetChangeHandler(std::function<void()> handler) { notifier_.SetHandler(std::move(handler)); }
+
+    const std::string& EightBitText() const { return eightBit_; }
+
+    // Program changes; the change handler runs before they return.
+    void Clear();
+    void ReplaceSelection(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FollowContentsChange(int position, int removed, int added);
+    // Document position to index into the 8-bit copy: each line break before
+    // the position takes two bytes there and one character in the document.
+    std::size_t EightBitIndex(int position) const;
+    std::string DocumentText(int from, int to) const;
+    bool EightBitLengthMatches() const;
+
+    ChangeNotifier notifier_;
+    std::string eightBit_;
+};
+
+}  // namespace zahlbrett

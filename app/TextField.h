@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "app/ChangeNotifier.h"
+
+namespace zahlbrett {
+
+// A single-line text field whose change handler runs once for each change of
+// its text, typed or set by the program, and never for a text equal to the
+// current one.
+class TextField : public QLineEdit {
+public:
+    TextField(EventGuard& guard, QWidget* parent);
+
+    void SetChangeHandler(std::function<void()> handler) { notifier_.SetHandler(std::move(handler)); }
+
+    // Sets the text from the program; the change handler runs before this returns.
+    void SetText(const QString& text);
+
+private:
+    ChangeNotifier notifier_;
+};
+
+}  // namespace zahlbrett
