@@ -34,8 +34,10 @@ PassOutcome Evaluate(Tokenizer& tokens, Mode mode, PassContext& context) {
 
 PassOutcome EvaluatePass(std::string_view text, Mode mode, PassContext context) {
     // The flags are sticky and each check reads them all: whatever an earlier
-    // computation left there would be taken for a fault of this pass.
-    fpu::ClearFlags();
+    // computation left there would be taken for a fault of this pass. Reading
+    // them costs a third of clearing them, and they are nearly always clear.
+    if (fpu::StatusWord() & fpu::kFaultFlags)
+        fpu::ClearFlags();
     context.errorFlag = false;
     Tokenizer tokens(text);
     try {

@@ -40,6 +40,8 @@ public:
         : tokens_(tokens), context_(context) {
         openedBy_[0] = kEndClass;
         noOperand_[0] = true;
+        valueStack_[0] = 0;
+        pendingOperator_[0] = 0;
     }
 
     PrecedenceOutcome Run();
@@ -58,11 +60,18 @@ private:
 
     Tokenizer& tokens_;
     PassContext& context_;
-    std::array<Extended, kLevelCount + kArgumentSlots> valueStack_{};
-    std::array<char, kLevelCount> pendingOperator_{};
-    std::array<char, kLevelCount> openedBy_{};
-    std::array<std::optional<FunctionId>, kLevelCount> levelFunction_{};
-    std::array<bool, kLevelCount> noOperand_{};
+    // Most passes use a few levels, and zeroing every level would cost more
+    // than a short pass itself. So a level's waiting operator is cleared when
+    // the level is first opened (highestLevel_ grows to it); no level above
+    // highestLevel_ is ever read. Values are only read where written before:
+    // the two argument slots above a level are written with its function
+    // name, the only thing that makes them read.
+    std::array<Extended, kLevelCount + kArgumentSlots> valueStack_;
+    std::array<char, kLevelCount> pendingOperator_;
+    std::array<char, kLevelCount> openedBy_;
+    std::array<std::optional<FunctionId>, kLevelCount> levelFunction_;
+    std::array<bool, kLevelCount> noOperand_;
+    int highestLevel_ = 0;
     int level_ = 0;
     bool functionAwaiting_ = false;
     Extended currentValue_ = 0;
@@ -118,6 +127,10 @@ PrecedenceEvaluator::Flow PrecedenceEvaluator::OpenLevel(char opener, Extended v
     if (level_ + 1 == kLevelCount)
         return Flow::TooDeep;
     ++level_;
+    if (level_ > highestLevel_) {
+        highestLevel_ = level_;
+        pendingOperator_[level_] = 0;
+    }
     openedBy_[level_] = opener;
     valueStack_[level_] = value;
     noOperand_[level_] = noOperand;

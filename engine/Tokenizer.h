@@ -34,28 +34,23 @@ public:
 
     Token Next() {
         for (;;) {
+            SkipRun(kOtherClass);
             if (next_ == end_) {
                 finished_ = true;
                 return {};
             }
             const char* start = next_;
             const char kind = ClassOf(*next_++);
-            switch (kind) {
-            case kOtherClass:
-                continue;
-            case kNumberClass:
+            if (kind == kNumberClass) {
                 SkipRun(kNumberClass);
-                return {kind, Span(start)};
-            case kWordClass: {
+            } else if (kind == kWordClass) {
                 SkipRun(kWordClass);
                 const Token word = ClassifyWord(Span(start));
                 if (word.kind == kWordClass)
                     continue;
                 return word;
             }
-            default:
-                return {kind, Span(start)};
-            }
+            return {kind, Span(start)};
         }
     }
 
