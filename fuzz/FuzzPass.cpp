@@ -1,0 +1,106 @@
+// libFuzzer target over the whole evaluation pass.
+//
+// The first byte chooses the pass's setting: bit 0 the mode (1 mathematical,
+// 0 pocket calculator), bits 1 and 2 the angle unit's item index, bit 3 whether
+// the texts of the variable fields a to d follow, each as a length byte (taken
+// modulo 32) and that many bytes. The rest is the text of the input field. So
+// a seed file that starts with the digit "0" or "1" is a readable expression.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/Evaluation.h"
+#include "numeric/Faults.h"
+#include "numeric/Fpu.h"
+#include "numeric/NumberText.h"
+
+namespace zahlbrett {
+namespace {
+
+struct FuzzPass {
+    Mode mode = Mode::Math;
+    PassContext context;
+    std::string_view text;
+};
+
+// Takes the next field of up to 31 bytes off the front of `rest`.
+std::string_view TakeField(std::string_view& rest) {
+    if (rest.empty())
+        return {};
+    const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(rest[0]) % 32,
+                                                     rest.size() - 1);
+    const std::string_view field = rest.substr(1, length);
+    rest.remove_prefix(1 + length);
+    return field;
+}
+
+// A variable field reads as the window reads it; a text that faults leaves
+// the variable at 0, as the window keeps the old value.
+Extended VariableValue(std::string_view text) {
+    try {
+        return ReadNumber(text);
+    } catch (const EMathError&) {
+        return 0;
+    }
+}
+
+FuzzPass Decode(std::string_view input) {
+    FuzzPass pass;
+    const auto setting = static_cast<unsigned char>(input[0]);
+    input.remove_prefix(1);
+    pass.mode = (setting & 1) != 0 ? Mode::Math : Mode::Pocket;
+    pass.context.unit = AngleUnitFromIndex((setting >> 1) & 3);
+    if ((setting & 8) != 0) {
+        Variables& v = pass.context.variables;
+        for (Extended* variable : {&v.a, &v.b, &v.c, &v.d})
+            *variable = VariableValue(TakeField(input));
+    }
+    pass.text = input;
+    return pass;
+}
+
+bool SameOutcome(const PassOutcome& x, const PassOutcome& y) {
+    if (x.kind != y.kind)
+        return false;
+    switch (x.kind) {
+    case PassOutcome::Kind::Value:
+        return x.value == y.value && std::signbit(x.value) == std::signbit(y.value);
+    case PassOutcome::Kind::Fault: return x.fault == y.fault;
+    default: return true;
+    }
+}
+
+}  // namespace
+}  // namespace zahlbrett
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    zahlbrett::fpu::ResetEnvironment();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace zahlbrett;
+    if (size == 0)
+        return 0;
+    const FuzzPass pass = Decode({reinterpret_cast<const char*>(data), size});
+
+    // A pass keeps nothing: the same input must give the same outcome again,
+    // also after whatever the first pass left in the floating-point unit.
+    const PassOutcome first = EvaluatePass(pass.text, pass.mode, pass.context);
+    const PassOutcome second = EvaluatePass(pass.text, pass.mode, pass.context);
+    if (!SameOutcome(first, second))
+        __builtin_trap();
+
+    if (first.kind == PassOutcome::Kind::Value) {
+        // No operation of the calculator gives a NaN: invalid ones fault.
+        if (std::isnan(first.value))
+            __builtin_trap();
+        char shown[kMaxNumberTextLength];
+        if (FormatNumber(first.value, '.', shown) > kMaxNumberTextLength)
+            __builtin_trap();
+    }
+    return 0;
+}
