@@ -8,7 +8,6 @@
 #include "numeric/Extended.h"
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace zahlbrett {
@@ -62,7 +61,7 @@ public:
     QPushButton* MBclear;
     QPushButton* MCclear;
     QPushButton* MDclear;
-    QLineEdit* Result;
+    TextField* Result;
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;

@@ -1,6 +1,5 @@
 // The window's controls: kind, place, size, texts, fonts and tab order.
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>
@@ -160,7 +159,7 @@ void THauptformular::CreateControls() {
 
     Label1 = MakeLabel(this, QStringLiteral("Ergebnis:"), {344, 201, 70, 19}, Qt::AlignTop);
 
-    Result = new QLineEdit(this);
+    Result = new TextField(guard_, this);
     Result->setGeometry(344, 224, 257, 27);
     Result->setFont(Arial17());
     Result->setLayoutDirection(Qt::LeftToRight);

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "app/TypedKeys.h"
+
 namespace zahlbrett {
 
 FunctionPicker::FunctionPicker(const QStringList& items, const QString& text, EventGuard& guard,
@@ -30,7 +32,7 @@ void FunctionPicker::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    QComboBox::keyPressEvent(event);
+    HandleTypedKey(event, [this](QKeyEvent* key) { QComboBox::keyPressEvent(key); });
 }
 
 }  // namespace zahlbrett

@@ -1,6 +1,5 @@
 #include "app/KeyPreview.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -23,7 +22,10 @@ bool KeyPreview::IsFirstDelivery(QObject* receiver) const {
     // A key goes to the focused widget first and then, while unhandled, to
     // its parents: only the first of these deliveries counts.
     auto* widget = qobject_cast<QWidget*>(receiver);
-    if (!widget || widget != QApplication::focusWidget())
+    if (!widget)
+        return false;
+    QWidget* focused = widget->window()->focusWidget();
+    if (widget != (focused ? focused : widget->window()))
         return false;
     // The window's own controls and their pop-up lists; a dialog is a window
     // of its own even when the window owns it.

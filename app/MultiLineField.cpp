@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/EightBitText.h"
+#include "app/TypedKeys.h"
 
 namespace zahlbrett {
 
@@ -32,17 +33,14 @@ void MultiLineField::ReplaceSelection(const QString& text) {
 }
 
 void MultiLineField::keyPressEvent(QKeyEvent* event) {
+    const auto handle = [this](QKeyEvent* key) { QPlainTextEdit::keyPressEvent(key); };
     // Shift+Return would insert a line separator inside the paragraph; a line
     // break is a line break, so it starts a new paragraph like Return does.
     const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isReturn && event->modifiers().testFlag(Qt::ShiftModifier)) {
-        QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
-                        event->text(), event->isAutoRepeat(), event->count());
-        QPlainTextEdit::keyPressEvent(&plain);
-        event->setAccepted(plain.isAccepted());
-        return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
+    if (isReturn && event->modifiers().testFlag(Qt::ShiftModifier))
+        HandleKeyAs(event, event->modifiers() & ~Qt::ShiftModifier, event->text(), handle);
+    else
+        HandleTypedKey(event, handle);
 }
 
 std::size_t MultiLineField::EightBitIndex(int position) const {

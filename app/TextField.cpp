@@ -1,5 +1,7 @@
 #include "app/TextField.h"
 
+#include "app/TypedKeys.h"
+
 namespace zahlbrett {
 
 TextField::TextField(EventGuard& guard, QWidget* parent) : QLineEdit(parent), notifier_(guard) {
@@ -9,6 +11,10 @@ TextField::TextField(EventGuard& guard, QWidget* parent) : QLineEdit(parent), no
 
 void TextField::SetText(const QString& text) {
     notifier_.ProgramChange([&] { setText(text); });
+}
+
+void TextField::keyPressEvent(QKeyEvent* event) {
+    HandleTypedKey(event, [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); });
 }
 
 }  // namespace zahlbrett

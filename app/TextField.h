@@ -6,9 +6,9 @@
 
 namespace zahlbrett {
 
-// A single-line text field whose change handler runs once for each change of
-// its text, typed or set by the program, and never for a text equal to the
-// current one.
+// A single-line text field whose change handler, if it has one, runs once for
+// each change of its text, typed or set by the program, and never for a text
+// equal to the current one.
 class TextField : public QLineEdit {
 public:
     TextField(EventGuard& guard, QWidget* parent);
@@ -17,6 +17,9 @@ public:
 
     // Sets the text from the program; the change handler runs before this returns.
     void SetText(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ChangeNotifier notifier_;
