@@ -1,21 +1,35 @@
 #include "tools/LineReader.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <system_error>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace zahlbrett::tools {
 
 namespace {
 
-// Large enough that malloc maps it on its own: growing it with realloc then
-// remaps the pages instead of copying them, and pages that no read reached
-// take no memory.
-constexpr std::size_t kInitialCapacity = std::size_t{1} << 20;
+// The buffer is mapped memory of its own: growing it remaps the pages instead
+// of copying them, and pages that no read reached take no memory. Huge pages
+// matter here: a fresh page costs a fault, and on a virtual machine 2560
+// faults for 10 MB take longer than evaluating the text.
+constexpr std::size_t kInitialCapacity = std::size_t{2} << 20;
+
+// Maps `capacity` bytes, or remaps the `oldCapacity` bytes at `data` to them.
+char* MapBuffer(char* data, std::size_t oldCapacity, std::size_t capacity) {
+    void* const mapped =
+        data == nullptr
+            ? mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+            : mremap(data, oldCapacity, capacity, MREMAP_MAYMOVE);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    // Only a hint: without huge pages the buffer still works.
+    madvise(mapped, capacity, MADV_HUGEPAGE);
+    return static_cast<char*>(mapped);
+}
 
 std::span<char> WithoutTrailingCr(char* text, std::size_t length) {
     if (length > 0 && text[length - 1] == '\r')
@@ -27,7 +41,10 @@ std::span<char> WithoutTrailingCr(char* text, std::size_t length) {
 
 LineReader::LineReader(int fd) : fd_(fd) {}
 
-LineReader::~LineReader() { std::free(data_); }
+LineReader::~LineReader() {
+    if (data_ != nullptr)
+        munmap(data_, capacity_);
+}
 
 std::optional<std::span<char>> LineReader::Next() {
     for (;;) {
@@ -65,10 +82,7 @@ bool LineReader::Fill() {
     }
     if (end_ == capacity_) {
         const std::size_t capacity = capacity_ == 0 ? kInitialCapacity : capacity_ * 2;
-        char* const data = static_cast<char*>(std::realloc(data_, capacity));
-        if (data == nullptr)
-            throw std::bad_alloc();
-        data_ = data;
+        data_ = MapBuffer(data_, capacity_, capacity);
         capacity_ = capacity;
     }
     for (;;) {

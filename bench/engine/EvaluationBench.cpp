@@ -16,7 +16,8 @@ namespace zahlbrett::bench {
 
 namespace {
 
-constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+// Text sizes are in decimal megabytes.
+constexpr std::size_t kMegabyte = 1'000'000;
 
 const std::string& ExpressionOfMegabytes(std::size_t megabytes) {
     static std::map<std::size_t, std::string> expressions;

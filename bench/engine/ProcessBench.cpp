@@ -24,7 +24,8 @@ namespace zahlbrett::bench {
 
 namespace {
 
-constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+// Sizes and speeds are in decimal megabytes.
+constexpr std::size_t kMegabyte = 1'000'000;
 
 // A file that holds one expression line, removed with the object.
 class ExpressionFile {
