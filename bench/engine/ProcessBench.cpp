@@ -51,13 +51,27 @@ private:
 };
 
 struct ProcessRun {
-    double seconds = 0;
+    double wallSeconds = 0;
+    double cpuSeconds = 0;  // user and system
     long maxRssKilobytes = 0;
 };
 
-// Runs `program` through the peak-size launcher, with the file on its
-// standard input and its output thrown away; measures the wall time from
-// start to end and the program's own peak resident size.
+// What the runs of one program on one file add up to.
+struct RunTotals {
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    long maxRssKilobytes = 0;
+
+    void Add(const ProcessRun& run) {
+        wallSeconds += run.wallSeconds;
+        cpuSeconds += run.cpuSeconds;
+        maxRssKilobytes = std::max(maxRssKilobytes, run.maxRssKilobytes);
+    }
+};
+
+// Runs `program` through the usage launcher, with the file on its standard
+// input and its output thrown away; measures the wall time from start to end,
+// and the program's own processor time and peak resident size.
 ProcessRun RunWithInput(const char* program, const std::filesystem::path& input) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -67,7 +81,7 @@ ProcessRun RunWithInput(const char* program, const std::filesystem::path& input)
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    char* const argv[] = {const_cast<char*>(ZAHLBRETT_PEAK_RSS_PATH), const_cast<char*>(program),
+    char* const argv[] = {const_cast<char*>(ZAHLBRETT_CHILD_USAGE_PATH), const_cast<char*>(program),
                           nullptr};
 
     const auto start = std::chrono::steady_clock::now();
@@ -89,7 +103,10 @@ ProcessRun RunWithInput(const char* program, const std::filesystem::path& input)
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(std::string(program) + " failed");
-    return {elapsed.count(), std::stol(report)};
+    ProcessRun run{elapsed.count()};
+    if (std::sscanf(report.c_str(), "%ld %lf", &run.maxRssKilobytes, &run.cpuSeconds) != 2)
+        throw std::runtime_error("no usage report for " + std::string(program));
+    return run;
 }
 
 double MegabytesPerSecond(std::size_t bytes, double seconds) {
@@ -97,41 +114,43 @@ double MegabytesPerSecond(std::size_t bytes, double seconds) {
 }
 
 // Each iteration runs the floor on 10 MB and zahlbrett-eval on 10 MB and on
-// 1 MB; the iteration time is that of zahlbrett-eval on 10 MB.
+// 1 MB; the iteration time is the wall time of zahlbrett-eval on 10 MB. The
+// speeds are given by processor time, which the other work on a shared
+// machine disturbs far less than wall time, and by wall time.
 void BM_WholeProcess(benchmark::State& state) {
     const ExpressionFile small(1);
     const ExpressionFile large(10);
-    double floorSeconds = 0;
-    double largeSeconds = 0;
-    double smallSeconds = 0;
-    long largeRss = 0;
-    long smallRss = 0;
+    RunTotals floor;
+    RunTotals evalLarge;
+    RunTotals evalSmall;
     try {
         for (auto _ : state) {
-            floorSeconds += RunWithInput(ZAHLBRETT_FLOOR_PATH, large.Path()).seconds;
-            const ProcessRun largeRun = RunWithInput(ZAHLBRETT_EVAL_PATH, large.Path());
-            const ProcessRun smallRun = RunWithInput(ZAHLBRETT_EVAL_PATH, small.Path());
-            state.SetIterationTime(largeRun.seconds);
-            largeSeconds += largeRun.seconds;
-            smallSeconds += smallRun.seconds;
-            largeRss = std::max(largeRss, largeRun.maxRssKilobytes);
-            smallRss = std::max(smallRss, smallRun.maxRssKilobytes);
+            floor.Add(RunWithInput(ZAHLBRETT_FLOOR_PATH, large.Path()));
+            const ProcessRun run = RunWithInput(ZAHLBRETT_EVAL_PATH, large.Path());
+            state.SetIterationTime(run.wallSeconds);
+            evalLarge.Add(run);
+            evalSmall.Add(RunWithInput(ZAHLBRETT_EVAL_PATH, small.Path()));
         }
     } catch (const std::exception& failure) {
         state.SkipWithError(failure.what());
         return;
     }
 
-    const double evalSpeed = MegabytesPerSecond(large.Bytes(), largeSeconds / state.iterations());
-    const double floorSpeed = MegabytesPerSecond(large.Bytes(), floorSeconds / state.iterations());
+    const auto runs = static_cast<double>(state.iterations());
+    const auto speed = [&](double seconds) { return MegabytesPerSecond(large.Bytes(), seconds / runs); };
+    const double evalSpeed = speed(evalLarge.cpuSeconds);
+    const double floorSpeed = speed(floor.cpuSeconds);
     state.counters["eval_MBps"] = evalSpeed;
     state.counters["floor_MBps"] = floorSpeed;
     // Percent, since the console shows fractions with a milli prefix.
     state.counters["eval_pct_of_floor"] = 100 * evalSpeed / floorSpeed;
-    state.counters["time_10MB_per_1MB"] = largeSeconds / smallSeconds;
-    state.counters["rss_growth_per_byte"] = static_cast<double>(largeRss - smallRss) * 1024 /
-                                            static_cast<double>(large.Bytes() - small.Bytes());
-    state.counters["eval_rss_10MB_MiB"] = static_cast<double>(largeRss) / 1024;
+    state.counters["eval_wall_MBps"] = speed(evalLarge.wallSeconds);
+    state.counters["floor_wall_MBps"] = speed(floor.wallSeconds);
+    state.counters["time_10MB_per_1MB"] = evalLarge.cpuSeconds / evalSmall.cpuSeconds;
+    state.counters["rss_growth_per_byte"] =
+        static_cast<double>(evalLarge.maxRssKilobytes - evalSmall.maxRssKilobytes) * 1024 /
+        static_cast<double>(large.Bytes() - small.Bytes());
+    state.counters["eval_rss_10MB_MiB"] = static_cast<double>(evalLarge.maxRssKilobytes) / 1024;
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(large.Bytes()));
 }
 BENCHMARK(BM_WholeProcess)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,13 @@
-/* Runs a program and prints its peak resident size in kilobytes.
+/* Runs a program and prints what it used: its peak resident size in
+   kilobytes and its processor time (user and system) in seconds.
 
    A child started straight from the benchmark process inherits that process's
    peak resident size: exec keeps the larger of the old and the new memory's
    peak, and the old memory is the benchmark's own. Started from this small
    process instead, the child's peak is its own (this process's peak is well
-   below it). Usage: zahlbrett-peak-rss PROGRAM; the program reads this
+   below it). Usage: zahlbrett-child-usage PROGRAM; the program reads this
    process's standard input, its standard output goes to /dev/null, and this
-   process prints the peak and exits with the program's status. */
+   process prints "KILOBYTES SECONDS" and exits with the program's status. */
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -14,9 +15,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+static double Seconds(struct timeval t) { return (double)t.tv_sec + (double)t.tv_usec / 1e6; }
+
 int main(int argc, char** argv) {
     if (argc != 2) {
-        fputs("usage: zahlbrett-peak-rss PROGRAM\n", stderr);
+        fputs("usage: zahlbrett-child-usage PROGRAM\n", stderr);
         return 64;
     }
     const pid_t pid = fork();
@@ -33,6 +36,6 @@ int main(int argc, char** argv) {
     struct rusage usage;
     if (wait4(pid, &status, 0, &usage) < 0)
         return 1;
-    printf("%ld\n", usage.ru_maxrss);
+    printf("%ld %.6f\n", usage.ru_maxrss, Seconds(usage.ru_utime) + Seconds(usage.ru_stime));
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
