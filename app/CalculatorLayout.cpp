@@ -37,8 +37,10 @@ void Describe(QWidget* control, const QString& name, const QString& description)
     control->setAccessibleDescription(description);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, Qt::Alignment vertical) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                  Qt::Alignment vertical) {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setFont(Arial17());
     label->setAlignment(Qt::AlignLeft | vertical);
@@ -51,21 +53,22 @@ struct MemoryColumn {
     int left;
     int width;
     const char* caption;
+    const char* nameSuffix;  // of the buttons' names: "M", the variable's letter, this
     std::array<QPushButton* THauptformular::*, 4> buttons;
     const char* name;         // %1: the variable
     const char* description;  // %1: the variable, %2: its key
 };
 
 const std::array<MemoryColumn, 4> kMemoryColumns = {{
-    {184, 33, "M", {&THauptformular::MA, &THauptformular::MB, &THauptformular::MC, &THauptformular::MD},
+    {184, 33, "M", "", {&THauptformular::MA, &THauptformular::MB, &THauptformular::MC, &THauptformular::MD},
      "In %1 speichern", "Speichert das letzte Ergebnis in %1 (Alt+%2)"},
-    {216, 41, "M+",
+    {216, 41, "M+", "add",
      {&THauptformular::MAadd, &THauptformular::MBadd, &THauptformular::MCadd, &THauptformular::MDadd},
      "Zu %1 addieren", "Addiert das letzte Ergebnis zu %1 (Strg+%2)"},
-    {256, 41, "M-",
+    {256, 41, "M-", "sub",
      {&THauptformular::MAsub, &THauptformular::MBsub, &THauptformular::MCsub, &THauptformular::MDsub},
      "Von %1 abziehen", "Zieht das letzte Ergebnis von %1 ab (Alt+Umschalt+%2)"},
-    {296, 41, "MC",
+    {296, 41, "MC", "clear",
      {&THauptformular::MAclear, &THauptformular::MBclear, &THauptformular::MCclear,
       &THauptformular::MDclear},
      "%1 löschen", "Setzt %1 auf null (Strg+Umschalt+%2)"},
@@ -74,6 +77,7 @@ const std::array<MemoryColumn, 4> kMemoryColumns = {{
 // The rows of the variables a to d, level with their fields and buttons.
 constexpr std::array<int, 4> kRowTops = {120, 152, 184, 216};
 constexpr std::array<int, 4> kRowLabelWidths = {11, 11, 12, 12};
+constexpr std::array<const char*, 4> kRowLabelNames = {"Label2", "Label3", "Label4", "Label5"};
 const std::array<TextField* THauptformular::*, 4> kVariableFields = {
     &THauptformular::A, &THauptformular::B, &THauptformular::C, &THauptformular::D};
 const std::array<QLabel* THauptformular::*, 4> kVariableLabels = {
@@ -82,6 +86,7 @@ const std::array<QLabel* THauptformular::*, 4> kVariableLabels = {
 }  // namespace
 
 void THauptformular::CreateControls() {
+    setObjectName(QStringLiteral("Hauptformular"));
     setWindowTitle(QStringLiteral("Zahlbrett"));
     Describe(this, QStringLiteral("Zahlbrett"), QStringLiteral("Taschenrechner"));
     setFont(FormFont());
@@ -92,6 +97,7 @@ void THauptformular::CreateControls() {
 
     MathSelect = new RadioGroup({QStringLiteral("&Taschenrechner"), QStringLiteral("&Mathematisch")},
                                 1, guard_, this);
+    MathSelect->setObjectName(QStringLiteral("MathSelect"));
     MathSelect->setGeometry(16, 0, 169, 65);
     MathSelect->setFont(Arial17());
     Describe(MathSelect, QStringLiteral("Rechenart"),
@@ -100,17 +106,20 @@ void THauptformular::CreateControls() {
 
     TrigSelect = new RadioGroup({QStringLiteral("D&eg"), QStringLiteral("&Rad"), QStringLiteral("&Grad")},
                                 0, guard_, this);
+    TrigSelect->setObjectName(QStringLiteral("TrigSelect"));
     TrigSelect->setGeometry(200, 0, 73, 89);
     TrigSelect->setFont(Arial17());
     Describe(TrigSelect, QStringLiteral("Winkeleinheit"),
              QStringLiteral("Winkel in Altgrad, im Bogenmaß oder in Neugrad"));
 
     Help = new QPushButton(QStringLiteral("?"), this);
+    Help->setObjectName(QStringLiteral("Help"));
     Help->setGeometry(288, 8, 33, 33);
     Help->setFont(Arial17(true));
     Describe(Help, QStringLiteral("Hilfe"), QStringLiteral("Öffnet die Hilfe"));
 
     Enter = new MultiLineField(guard_, this);
+    Enter->setObjectName(QStringLiteral("Enter"));
     Enter->setGeometry(344, 8, 273, 185);
     Describe(Enter, QStringLiteral("Eingabe"),
              QStringLiteral("Der Rechenausdruck; das Ergebnis folgt jeder Änderung"));
@@ -121,15 +130,16 @@ void THauptformular::CreateControls() {
          QStringLiteral("cosh"), QStringLiteral("ln"), QStringLiteral("sin"), QStringLiteral("sinh"),
          QStringLiteral("sqr"), QStringLiteral("tan"), QStringLiteral("tanh")},
         QStringLiteral("Funktionen"), guard_, this);
+    Funktionen->setObjectName(QStringLiteral("Funktionen"));
     Funktionen->setGeometry(16, 72, 129, 27);
     Funktionen->setFont(Arial17());
     Describe(Funktionen, QStringLiteral("Funktionen"),
              QStringLiteral("Fügt den gewählten Funktionsnamen in die Eingabe ein"));
 
-    Label6 = MakeLabel(this, QStringLiteral(" Alt"), {184, 96, 23, 19}, Qt::AlignTop);
-    Label7 = MakeLabel(this, QStringLiteral(" Strg"), {216, 96, 35, 19}, Qt::AlignTop);
-    Label8 = MakeLabel(this, QStringLiteral(" Alt^"), {256, 96, 30, 19}, Qt::AlignTop);
-    Label9 = MakeLabel(this, QStringLiteral("Strg^"), {296, 96, 37, 19}, Qt::AlignTop);
+    Label6 = MakeLabel(this, "Label6", QStringLiteral(" Alt"), {184, 96, 23, 19}, Qt::AlignTop);
+    Label7 = MakeLabel(this, "Label7", QStringLiteral(" Strg"), {216, 96, 35, 19}, Qt::AlignTop);
+    Label8 = MakeLabel(this, "Label8", QStringLiteral(" Alt^"), {256, 96, 30, 19}, Qt::AlignTop);
+    Label9 = MakeLabel(this, "Label9", QStringLiteral("Strg^"), {296, 96, 37, 19}, Qt::AlignTop);
 
     for (std::size_t row = 0; row < kRowTops.size(); ++row) {
         const QString letter = QChar(static_cast<char16_t>(u'A' + row));
@@ -137,9 +147,10 @@ void THauptformular::CreateControls() {
         const int top = kRowTops[row];
 
         this->*kVariableLabels[row] =
-            MakeLabel(this, letter, {0, top, kRowLabelWidths[row], 19}, Qt::AlignVCenter);
+            MakeLabel(this, kRowLabelNames[row], letter, {0, top, kRowLabelWidths[row], 19}, Qt::AlignVCenter);
 
         auto* field = new TextField(guard_, this);
+        field->setObjectName(letter);
         field->setGeometry(16, top, 161, 27);
         field->setFont(Arial17());
         field->setText(QStringLiteral("0"));
@@ -149,6 +160,7 @@ void THauptformular::CreateControls() {
 
         for (const MemoryColumn& column : kMemoryColumns) {
             auto* button = new QPushButton(QString::fromLatin1(column.caption), this);
+            button->setObjectName(u'M' + letter + QLatin1String(column.nameSuffix));
             button->setGeometry(column.left, top, column.width, 33);
             button->setFont(Arial17());
             Describe(button, QString::fromUtf8(column.name).arg(variable),
@@ -157,9 +169,10 @@ void THauptformular::CreateControls() {
         }
     }
 
-    Label1 = MakeLabel(this, QStringLiteral("Ergebnis:"), {344, 201, 70, 19}, Qt::AlignTop);
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Ergebnis:"), {344, 201, 70, 19}, Qt::AlignTop);
 
     Result = new TextField(guard_, this);
+    Result->setObjectName(QStringLiteral("Result"));
     Result->setGeometry(344, 224, 257, 27);
     Result->setFont(Arial17());
     Result->setLayoutDirection(Qt::LeftToRight);

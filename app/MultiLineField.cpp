@@ -79,6 +79,8 @@ void MultiLineField::FollowContentsChange(int position, int removed, int added) 
     if (eightBit_.compare(start, removedEnd - start, inserted) == 0 && EightBitLengthMatches())
         return;
     eightBit_.replace(start, removedEnd - start, inserted);
+    // Clearing the document reports nothing removed; the length shows such a
+    // report up, and the text is then taken anew.
     if (!EightBitLengthMatches())
         eightBit_ = DocumentText(0, textEnd);
     notifier_.Changed();

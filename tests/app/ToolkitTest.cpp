@@ -1,0 +1,383 @@
+// The notifications of the toolkit layer, the 8-bit copy of the input field,
+// the fault guard and the decimal mark.
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <functional>
+#include <new>
+
+#include "app/DecimalMark.h"
+#include "app/EightBitText.h"
+#include "app/EventGuard.h"
+#include "app/FunctionPicker.h"
+#include "app/MultiLineField.h"
+#include "app/RadioGroup.h"
+#include "app/TextField.h"
+
+using namespace zahlbrett;
+
+using FieldEdit = std::function<void(MultiLineField&)>;
+Q_DECLARE_METATYPE(FieldEdit)
+
+namespace {
+
+// The text as the engine must see it, built from the document's lines.
+std::string ExpectedEightBit(const MultiLineField& field) {
+    std::string text;
+    for (QTextBlock block = field.document()->begin(); block.isValid(); block = block.next()) {
+        if (block != field.document()->begin())
+            text += "\r\n";
+        AppendEightBit(block.text(), text);
+    }
+    return text;
+}
+
+// A window with one control under test and a counter of its notifications.
+struct Harness {
+    QStringList reports;
+    EventGuard guard{[this](const QString& text) { reports.append(text); }};
+    QWidget window;
+    int notifications = 0;
+
+    Harness() {
+        window.resize(400, 300);
+    }
+    void Show() {
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    std::function<void()> Counter() {
+        return [this] { ++notifications; };
+    }
+};
+
+}  // namespace
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textFieldNotifiesEachRealChange();
+    void programChangeRunsHandlerBeforeReturning();
+    void faultOfTypedChangeIsReported();
+    void faultOfProgramChangeReachesTheCaller();
+    void altLetterTypesNothing();
+
+    void eightBitCopyFollowsEdits_data();
+    void eightBitCopyFollowsEdits();
+    void eightBitCopyFollowsRandomEdits();
+    void multiLineFieldIgnoresFormatAndEqualText();
+
+    void radioGroupNotifiesMovesOnly();
+    void pickerNotifiesUserPicksAndEdits();
+
+    void guardReports_data();
+    void guardReports();
+
+    void decimalMarkFromLocale_data();
+    void decimalMarkFromLocale();
+};
+
+void ToolkitTest::textFieldNotifiesEachRealChange() {
+    Harness h;
+    auto* field = new TextField(h.guard, &h.window);
+    field->setText(QStringLiteral("0"));
+    field->SetChangeHandler(h.Counter());
+    h.Show();
+    field->setFocus();
+
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("12"));
+    QCOMPARE(h.notifications, 2);
+    field->SetText(QStringLiteral("12"));
+    QCOMPARE(h.notifications, 2);
+    field->SetText(QStringLiteral("3"));
+    QCOMPARE(h.notifications, 3);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(h.notifications, 4);
+}
+
+void ToolkitTest::programChangeRunsHandlerBeforeReturning() {
+    Harness h;
+    auto* field = new TextField(h.guard, &h.window);
+    QString seen;
+    field->SetChangeHandler([&] { seen = field->text(); });
+    field->SetText(QStringLiteral("7"));
+    QCOMPARE(seen, QStringLiteral("7"));
+}
+
+void ToolkitTest::faultOfTypedChangeIsReported() {
+    Harness h;
+    auto* field = new TextField(h.guard, &h.window);
+    field->SetChangeHandler([] { throw EOverflow(); });
+    h.Show();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("1"));
+    QCOMPARE(h.reports, QStringList{QStringLiteral("Gleitkommaüberlauf.")});
+    QCOMPARE(field->text(), QStringLiteral("1"));
+}
+
+void ToolkitTest::faultOfProgramChangeReachesTheCaller() {
+    Harness h;
+    auto* field = new TextField(h.guard, &h.window);
+    field->SetChangeHandler([] { throw EInvalidOp(); });
+    QVERIFY_THROWS_EXCEPTION(EInvalidOp, field->SetText(QStringLiteral("1")));
+    QVERIFY(h.reports.isEmpty());
+    // The control is not left in the middle of a program change.
+    QVERIFY_THROWS_EXCEPTION(EInvalidOp, field->SetText(QStringLiteral("2")));
+}
+
+void ToolkitTest::altLetterTypesNothing() {
+    Harness h;
+    auto* line = new TextField(h.guard, &h.window);
+    auto* memo = new MultiLineField(h.guard, &h.window);
+    memo->move(0, 40);
+    h.Show();
+    for (QWidget* control : {static_cast<QWidget*>(line), static_cast<QWidget*>(memo)}) {
+        control->setFocus();
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_A, QStringLiteral("a"), Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_B, QStringLiteral("b"), {});
+        // Ctrl+Alt is AltGr, which types.
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_Q, QStringLiteral("@"),
+                            Qt::ControlModifier | Qt::AltModifier);
+    }
+    QCOMPARE(line->text(), QStringLiteral("b@"));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("b@"));
+}
+
+void ToolkitTest::eightBitCopyFollowsEdits_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<FieldEdit>("edit");
+    QTest::addColumn<QByteArray>("expected");
+
+    const auto typeKeys = [](QString keys) {
+        return FieldEdit([keys](MultiLineField& f) { QTest::keyClicks(&f, keys); });
+    };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        return FieldEdit([k, m](MultiLineField& f) { QTest::keyClick(&f, k, m); });
+    };
+    QTest::newRow("typing at the end") << "2+" << typeKeys("3*4") << QByteArray("2+3*4");
+    QTest::newRow("Return makes CR LF") << "2+" << key(Qt::Key_Return) << QByteArray("2+\r\n");
+    QTest::newRow("Shift+Return is a line break too")
+        << "2+" << key(Qt::Key_Return, Qt::ShiftModifier) << QByteArray("2+\r\n");
+    QTest::newRow("backspace over a line break")
+        << "1\n2" << FieldEdit([](MultiLineField& f) {
+               QTextCursor c = f.textCursor();
+               c.setPosition(2);
+               f.setTextCursor(c);
+               QTest::keyClick(&f, Qt::Key_Backspace);
+           })
+        << QByteArray("12");
+    QTest::newRow("insertion in the third line")
+        << "a\nb\ncd" << FieldEdit([](MultiLineField& f) {
+               QTextCursor c = f.textCursor();
+               c.setPosition(5);
+               c.insertText(QStringLiteral("x\ny"));
+           })
+        << QByteArray("a\r\nb\r\ncx\r\nyd");
+    QTest::newRow("replacing a selection across lines")
+        << "12\n34\n56" << FieldEdit([](MultiLineField& f) {
+               QTextCursor c = f.textCursor();
+               c.setPosition(1);
+               c.setPosition(7, QTextCursor::KeepAnchor);
+               c.insertText(QStringLiteral("+"));
+           })
+        << QByteArray("1+6");
+    QTest::newRow("select all and delete") << "1\n2\n3" << FieldEdit([](MultiLineField& f) {
+        f.selectAll();
+        QTest::keyClick(&f, Qt::Key_Delete);
+    }) << QByteArray();
+    QTest::newRow("undo and redo") << "" << FieldEdit([](MultiLineField& f) {
+        QTest::keyClicks(&f, QStringLiteral("12"));
+        QTest::keyClick(&f, Qt::Key_Return);
+        QTest::keyClicks(&f, QStringLiteral("3"));
+        f.undo();
+        f.undo();
+        f.redo();
+    }) << QByteArray("12\r\n");
+    QTest::newRow("characters beyond Latin-1 take one byte")
+        << "" << FieldEdit([](MultiLineField& f) { f.ReplaceSelection(QStringLiteral("2\u03C0\u00B2\u2028")); })
+        << QByteArray("2\x7F\xB2\x7F");
+    QTest::newRow("the whole text replaced")
+        << "1\n2" << FieldEdit([](MultiLineField& f) { f.setPlainText(QStringLiteral("ab\n\ncd")); })
+        << QByteArray("ab\r\n\r\ncd");
+    QTest::newRow("clear") << "1\n2" << FieldEdit([](MultiLineField& f) { f.Clear(); }) << QByteArray();
+}
+
+void ToolkitTest::eightBitCopyFollowsEdits() {
+    QFETCH(QString, start);
+    QFETCH(FieldEdit, edit);
+    QFETCH(QByteArray, expected);
+    Harness h;
+    auto* field = new MultiLineField(h.guard, &h.window);
+    field->setPlainText(start);
+    field->moveCursor(QTextCursor::End);
+    h.Show();
+    field->setFocus();
+    edit(*field);
+    QCOMPARE(QByteArray::fromStdString(field->EightBitText()), expected);
+    QCOMPARE(field->EightBitText(), ExpectedEightBit(*field));
+}
+
+void ToolkitTest::eightBitCopyFollowsRandomEdits() {
+    Harness h;
+    auto* field = new MultiLineField(h.guard, &h.window);
+    std::string before;
+    field->SetChangeHandler([&] {
+        ++h.notifications;
+        QVERIFY(field->EightBitText() != before);
+    });
+    QRandomGenerator random(20240611);
+    const QStringList pieces = {"1", "+", "\n", "ab\ncd", "\u00E4", "\u20AC", " ", "\n\n", "sin(30)"};
+    int changes = 0;
+    for (int step = 0; step < 2000; ++step) {
+        before = ExpectedEightBit(*field);
+        const int length = field->document()->characterCount() - 1;
+        QTextCursor cursor(field->document());
+        cursor.setPosition(random.bounded(length + 1));
+        cursor.setPosition(random.bounded(length + 1), QTextCursor::KeepAnchor);
+        switch (random.bounded(5)) {
+        case 0: field->undo(); break;
+        case 1: field->redo(); break;
+        case 2: cursor.removeSelectedText(); break;
+        default: cursor.insertText(pieces[random.bounded(pieces.size())]); break;
+        }
+        const std::string after = ExpectedEightBit(*field);
+        QCOMPARE(field->EightBitText(), after);
+        changes += after != before;
+    }
+    QCOMPARE(h.notifications, changes);
+}
+
+void ToolkitTest::multiLineFieldIgnoresFormatAndEqualText() {
+    Harness h;
+    auto* field = new MultiLineField(h.guard, &h.window);
+    field->setPlainText(QStringLiteral("1+2"));
+    field->SetChangeHandler(h.Counter());
+
+    QTextCursor cursor(field->document());
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.mergeCharFormat(bold);
+    QCOMPARE(h.notifications, 0);
+
+    cursor.setPosition(2);
+    cursor.setPosition(3, QTextCursor::KeepAnchor);
+    field->setTextCursor(cursor);
+    field->ReplaceSelection(QStringLiteral("2"));
+    QCOMPARE(h.notifications, 0);
+    field->ReplaceSelection(QStringLiteral("5"));
+    QCOMPARE(h.notifications, 1);
+    field->Clear();
+    field->Clear();
+    QCOMPARE(h.notifications, 2);
+}
+
+void ToolkitTest::radioGroupNotifiesMovesOnly() {
+    Harness h;
+    auto* group = new RadioGroup({QStringLiteral("&Eins"), QStringLiteral("&Zwei"), QStringLiteral("&Drei")},
+                                 1, h.guard, &h.window);
+    group->setGeometry(0, 0, 120, 90);
+    int seenIndex = -1;
+    group->SetClickHandler([&] {
+        ++h.notifications;
+        seenIndex = group->ItemIndex();
+    });
+    h.Show();
+    QCOMPARE(group->ItemIndex(), 1);
+    QCOMPARE(h.notifications, 0);
+
+    QTest::mouseClick(group->Item(1), Qt::LeftButton, {}, QPoint(8, group->Item(1)->height() / 2));
+    QCOMPARE(h.notifications, 0);
+    QTest::mouseClick(group->Item(2), Qt::LeftButton, {}, QPoint(8, group->Item(2)->height() / 2));
+    QCOMPARE(h.notifications, 1);
+    QCOMPARE(seenIndex, 2);
+
+    group->SetItemIndex(2);
+    QCOMPARE(h.notifications, 1);
+    group->SetItemIndex(0);
+    QCOMPARE(h.notifications, 2);
+    QCOMPARE(seenIndex, 0);
+    group->SetItemIndex(7);
+    QCOMPARE(group->ItemIndex(), 0);
+}
+
+void ToolkitTest::pickerNotifiesUserPicksAndEdits() {
+    Harness h;
+    auto* picker = new FunctionPicker({QStringLiteral("abs"), QStringLiteral("sin")}, QStringLiteral("Funktionen"),
+                                      h.guard, &h.window);
+    picker->setGeometry(0, 0, 129, 27);
+    QStringList seen;
+    picker->SetChangeHandler([&] { seen.append(picker->Text()); });
+    h.Show();
+    QCOMPARE(picker->Text(), QStringLiteral("Funktionen"));
+
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Down);  // the first item
+    picker->SetText(QStringLiteral("Funktionen"));
+    picker->showPopup();
+    QAbstractItemView* list = picker->view();
+    QTRY_VERIFY(list->isVisible());
+    // The item already current, picked again, still puts its text in place.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    QTest::keyClick(picker, Qt::Key_Return);
+    picker->lineEdit()->setCursorPosition(3);
+    QTest::keyClicks(picker, QStringLiteral("x"));
+    picker->SetText(QStringLiteral("Funktionen"));
+    QCOMPARE(seen, (QStringList{"abs", "abs", "absx"}));
+    QCOMPARE(h.reports, QStringList());
+}
+
+void ToolkitTest::guardReports_data() {
+    QTest::addColumn<std::function<void()>>("handler");
+    QTest::addColumn<QStringList>("reports");
+    QTest::newRow("no fault") << std::function<void()>([] {}) << QStringList();
+    QTest::newRow("overflow") << std::function<void()>([] { RaiseFault(FaultKind::Overflow); })
+                              << QStringList{"Gleitkommaüberlauf."};
+    QTest::newRow("invalid operation") << std::function<void()>([] { throw EInvalidOp(); })
+                                       << QStringList{"Ungültige Gleitkommaoperation."};
+    QTest::newRow("division by zero") << std::function<void()>([] { throw EZeroDivide(); })
+                                      << QStringList{"Gleitkommadivision durch Null."};
+    QTest::newRow("empty message stays empty") << std::function<void()>([] { throw Exception(""); })
+                                               << QStringList{""};
+    QTest::newRow("out of memory") << std::function<void()>([] { throw std::bad_alloc(); })
+                                   << QStringList{"std::bad_alloc"};
+    QTest::newRow("not an exception class") << std::function<void()>([] { throw 42; }) << QStringList{""};
+}
+
+void ToolkitTest::guardReports() {
+    QFETCH(std::function<void()>, handler);
+    QFETCH(QStringList, reports);
+    QStringList seen;
+    EventGuard guard([&](const QString& text) { seen.append(text); });
+    guard.Run(handler);
+    QCOMPARE(seen, reports);
+}
+
+void ToolkitTest::decimalMarkFromLocale_data() {
+    QTest::addColumn<QString>("decimalPoint");
+    QTest::addColumn<char>("mark");
+    QTest::newRow("comma") << "," << ',';
+    QTest::newRow("point") << "." << '.';
+    QTest::newRow("middle dot, within 8 bits") << "\u00B7" << '\xB7';
+    QTest::newRow("Arabic separator, beyond 8 bits") << "\u066B" << '.';
+    QTest::newRow("two characters") << ",," << '.';
+    QTest::newRow("none") << "" << '.';
+}
+
+void ToolkitTest::decimalMarkFromLocale() {
+    QFETCH(QString, decimalPoint);
+    QFETCH(char, mark);
+    QCOMPARE(DecimalMarkFrom(decimalPoint), mark);
+}
+
+QTEST_MAIN(ToolkitTest)
+#include "ToolkitTest.moc"

@@ -1,0 +1,67 @@
+#include "WindowFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "app/TextField.h"
+
+namespace zahlbrett {
+
+WindowFixture::WindowFixture() {
+    decimalMark_ = std::make_unique<DecimalMarkWatcher>(state, [this] { return decimalPoint; });
+    decimalMark_->Refresh();
+    qApp->installEventFilter(decimalMark_.get());
+
+    WindowServices services;
+    services.reportFault = [this](const QString& text) { reports.append(text); };
+    services.showHelp = [this](QWidget* owner, const QString& file, int context) {
+        helpRequests.push_back({owner, file, context});
+    };
+    services.helpFile = QStringLiteral("/usr/share/zahlbrett/help/Zahlbrett.hlp");
+    window_ = std::make_unique<THauptformular>(state, std::move(services));
+    window_->show();
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get()))
+        qWarning("The window did not become active");
+}
+
+WindowFixture::~WindowFixture() = default;
+
+bool WindowFixture::IsActive() const { return window_->isActiveWindow(); }
+
+namespace {
+
+QString KeyText(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    // Ctrl makes a control character, which types nothing.
+    if (modifiers & Qt::ControlModifier)
+        return {};
+    const char ascii = QTest::keyToAscii(key);
+    if (!ascii)
+        return {};
+    const QString text(QChar::fromLatin1(ascii));
+    return modifiers & Qt::ShiftModifier ? text.toUpper() : text;
+}
+
+}  // namespace
+
+void KeyDown(WindowFixture& fixture, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::sendKeyEvent(QTest::Press, fixture.Focused(), key, KeyText(key, modifiers), modifiers);
+}
+
+void KeyUp(WindowFixture& fixture, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::sendKeyEvent(QTest::Release, fixture.Focused(), key, KeyText(key, modifiers), modifiers);
+}
+
+void Press(WindowFixture& fixture, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    KeyDown(fixture, key, modifiers);
+    KeyUp(fixture, key, modifiers);
+}
+
+void Type(WindowFixture& fixture, const QString& text) {
+    for (const QChar ch : text)
+        QTest::keyClicks(fixture.Focused(), QString(ch));
+}
+
+void MarkResult(WindowFixture& fixture) { fixture.window().Result->setText(kNoPass); }
+
+}  // namespace zahlbrett
