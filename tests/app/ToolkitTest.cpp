@@ -1,6 +1,7 @@
 // The notifications of the toolkit layer, the 8-bit copy of the input field,
 // the fault guard and the decimal mark.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -326,8 +327,10 @@ void ToolkitTest::pickerNotifiesUserPicksAndEdits() {
     picker->showPopup();
     QAbstractItemView* list = picker->view();
     QTRY_VERIFY(list->isVisible());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
     // The item already current, picked again, still puts its text in place.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    QCOMPARE(seen, (QStringList{"abs", "abs"}));
     QTest::keyClick(picker, Qt::Key_Return);
     picker->lineEdit()->setCursorPosition(3);
     QTest::keyClicks(picker, QStringLiteral("x"));

@@ -1,0 +1,388 @@
+// The window as it opens, its layout, the focus rules, the function picker,
+// the help button and the outcomes of a pass.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextCursor>
+
+#include "WindowFixture.h"
+#include "app/FunctionPicker.h"
+#include "app/MultiLineField.h"
+#include "app/RadioGroup.h"
+#include "app/TextField.h"
+
+using namespace zahlbrett;
+
+namespace {
+
+void ClickItem(RadioGroup* group, int index) {
+    QRadioButton* item = group->Item(index);
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+}
+
+void PlaceCaret(MultiLineField* field, int anchor, int position) {
+    QTextCursor cursor = field->textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    field->setTextCursor(cursor);
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensInItsInitialState();
+    void controlsHaveTheirPlaceAndCaption_data();
+    void controlsHaveTheirPlaceAndCaption();
+    void resizingMovesNoControl();
+    void everyControlHasAGermanAccessibleName();
+
+    void passShowsValueErrorOrFehler_data();
+    void passShowsValueErrorOrFehler();
+    void clickOnOtherItemRunsPassAndReturnsFocus();
+    void clickOnSelectedItemRunsNoPass();
+    void fehlerLeavesFocusWhereItWas();
+    void faultOfPassChangesNothing();
+
+    void tabMovesAlongTheTabOrder();
+    void tabNeverStopsOnResult();
+    void keyAfterClickOnButtonReachesTheButton();
+    void characterTypedAfterClickIntoResultLandsThere();
+
+    void pickingFromListInsertsAtCaret();
+    void pickingReplacesSelection();
+    void typingInPickerInsertsItsWholeText();
+
+    void helpAsksForContextOne();
+};
+
+void WindowTest::opensInItsInitialState() {
+    WindowFixture f;
+    THauptformular& w = f.window();
+    QVERIFY(f.IsActive());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Zahlbrett"));
+    QCOMPARE(w.frameGeometry(), QRect(240, 243, 629, 283));
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
+    QCOMPARE(w.Enter->toPlainText(), QString());
+    QCOMPARE(w.Result->text(), QString());
+    for (const TextField* field : {w.A, w.B, w.C, w.D})
+        QCOMPARE(field->text(), QStringLiteral("0"));
+    QCOMPARE(w.MathSelect->ItemIndex(), 1);
+    QCOMPARE(w.TrigSelect->ItemIndex(), 0);
+    QCOMPARE(w.Funktionen->Text(), QStringLiteral("Funktionen"));
+    QCOMPARE(w.Funktionen->count(), 15);
+    QCOMPARE(w.Funktionen->itemText(10), QStringLiteral("sin"));
+    QCOMPARE(f.state.LastResult, 0.0L);
+    QCOMPARE(f.state.VarA + f.state.VarB + f.state.VarC + f.state.VarD, 0.0L);
+
+    QCOMPARE(w.Result->palette().color(QPalette::Base), QColor(0, 255, 255));
+    QCOMPARE(w.Result->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(w.Result->focusPolicy(), Qt::ClickFocus);
+    QVERIFY(!w.Result->isReadOnly());
+    QCOMPARE(w.Help->font().bold(), true);
+    QCOMPARE(w.Enter->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(w.Enter->font().pixelSize(), 13);
+    QCOMPARE(w.Enter->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(w.Enter->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(w.Enter->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+void WindowTest::controlsHaveTheirPlaceAndCaption_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    const auto row = [](const char* name, QRect geometry, const char* caption = "") {
+        QTest::newRow(name) << QString::fromLatin1(name) << geometry << QString::fromUtf8(caption);
+    };
+    row("MathSelect", {16, 0, 169, 65});
+    row("TrigSelect", {200, 0, 73, 89});
+    row("Help", {288, 8, 33, 33}, "?");
+    row("Enter", {344, 8, 273, 185});
+    row("Funktionen", {16, 72, 129, 27}, "Funktionen");
+    row("Label6", {184, 96, 23, 19}, " Alt");
+    row("Label7", {216, 96, 35, 19}, " Strg");
+    row("Label8", {256, 96, 30, 19}, " Alt^");
+    row("Label9", {296, 96, 37, 19}, "Strg^");
+    row("Label2", {0, 120, 11, 19}, "A");
+    row("Label3", {0, 152, 11, 19}, "B");
+    row("Label4", {0, 184, 12, 19}, "C");
+    row("Label5", {0, 216, 12, 19}, "D");
+    row("Label1", {344, 201, 70, 19}, "Ergebnis:");
+    row("Result", {344, 224, 257, 27});
+    const char* const letters[] = {"A", "B", "C", "D"};
+    const int tops[] = {120, 152, 184, 216};
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray l = letters[i];
+        row(l, {16, tops[i], 161, 27}, "0");
+        row("M" + l, {184, tops[i], 33, 33}, "M");
+        row("M" + l + "add", {216, tops[i], 41, 33}, "M+");
+        row("M" + l + "sub", {256, tops[i], 41, 33}, "M-");
+        row("M" + l + "clear", {296, tops[i], 41, 33}, "MC");
+    }
+}
+
+void WindowTest::controlsHaveTheirPlaceAndCaption() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    WindowFixture f;
+    auto* control = f.window().findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    if (name != QLatin1String("Enter"))
+        QCOMPARE(control->font().pixelSize(), 17);
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        QCOMPARE(button->text(), caption);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        QCOMPARE(label->text(), caption);
+    else if (auto* field = qobject_cast<QLineEdit*>(control))
+        QCOMPARE(field->text(), caption);
+    else if (auto* picker = qobject_cast<QComboBox*>(control))
+        QCOMPARE(picker->currentText(), caption);
+}
+
+void WindowTest::resizingMovesNoControl() {
+    WindowFixture f;
+    QList<QRect> before;
+    const QList<QWidget*> controls = f.window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QWidget* control : controls)
+        before.append(control->geometry());
+    f.window().resize(900, 500);
+    QTest::qWait(1);
+    f.window().resize(300, 100);
+    QTest::qWait(1);
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        QCOMPARE(controls[i]->geometry(), before[i]);
+}
+
+void WindowTest::everyControlHasAGermanAccessibleName() {
+    WindowFixture f;
+    THauptformular& w = f.window();
+    for (QWidget* control : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control == w.Result)
+            continue;
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    }
+    QCOMPARE(w.Enter->accessibleName(), QStringLiteral("Eingabe"));
+    QCOMPARE(w.MAadd->accessibleDescription(), QStringLiteral("Addiert das letzte Ergebnis zu a (Strg+A)"));
+    Type(f, QStringLiteral("6*7"));
+    QCOMPARE(w.Result->accessibleName(), QStringLiteral("42"));
+}
+
+void WindowTest::passShowsValueErrorOrFehler_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<long double>("lastResult");
+    // The pass before each row shows 7, which a "Fehler" leaves in LastResult.
+    QTest::newRow("precedence") << "2+3*4" << "14" << 14.0L;
+    QTest::newRow("decimal comma") << "1,5+1" << "2.5" << 2.5L;
+    QTest::newRow("lines joined by CR LF") << "2+\n3" << "5" << 5.0L;
+    QTest::newRow("empty text") << "" << "0" << 0.0L;
+    QTest::newRow("division by zero") << "1/0" << "Error" << 0.0L;
+    QTest::newRow("unopened parenthesis") << "2)" << "Fehler" << 7.0L;
+    QTest::newRow("beyond Latin-1 is no word") << "2\u03C0" << "2" << 2.0L;
+}
+
+void WindowTest::passShowsValueErrorOrFehler() {
+    QFETCH(QString, expression);
+    QFETCH(QString, result);
+    QFETCH(long double, lastResult);
+    WindowFixture f;
+    THauptformular& w = f.window();
+    Type(f, QStringLiteral("7"));
+    QCOMPARE(w.Result->text(), QStringLiteral("7"));
+    w.Enter->selectAll();
+    w.Enter->ReplaceSelection(expression);
+    QCOMPARE(w.Result->text(), result);
+    QCOMPARE(f.state.LastResult, lastResult);
+    QVERIFY(f.reports.isEmpty());
+}
+
+void WindowTest::clickOnOtherItemRunsPassAndReturnsFocus() {
+    WindowFixture f;
+    THauptformular& w = f.window();
+    Type(f, QStringLiteral("sin(90)"));
+    ClickItem(w.TrigSelect, 2);
+    QCOMPARE(w.TrigSelect->ItemIndex(), 2);
+    QCOMPARE(w.Result->text(), QStringLiteral("0.987688340595138"));
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
+
+    w.Enter->selectAll();
+    w.Enter->ReplaceSelection(QStringLiteral("2+3*4"));
+    MarkResult(f);
+    ClickItem(w.MathSelect, 0);
+    QCOMPARE(w.Result->text(), QStringLiteral("20"));
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
+}
+
+void WindowTest::clickOnSelectedItemRunsNoPass() {
+    WindowFixture f;
+    THauptformular& w = f.window();
+    Type(f, QStringLiteral("1"));
+    MarkResult(f);
+    ClickItem(w.MathSelect, 1);
+    ClickItem(w.TrigSelect, 0);
+    QCOMPARE(w.Result->text(), kNoPass);
+}
+
+void WindowTest::fehlerLeavesFocusWhereItWas() {
+    WindowFixture f;
+    THauptformular& w = f.window();
+    Type(f, QStringLiteral("5"));
+    Type(f, QStringLiteral(")"));
+    QCOMPARE(w.Result->text(), QStringLiteral("Fehler"));
+    ClickItem(w.TrigSelect, 1);
+    QCOMPARE(w.Result->text(), QStringLiteral("Fehler"));
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.TrigSelect->Item(1)));
+    QCOMPARE(f.state.LastResult, 5.0L);
+}
+
+void WindowTest::faultOfPassChangesNothing() {
+    WindowFixture f;
+    THauptformular& w = f.window();
+    Type(f, QStringLiteral("10^4000*10^400"));
+    QCOMPARE(w.Result->text(), QStringLiteral("1E4400"));
+    QVERIFY(f.reports.isEmpty());
+    const long double lastResult = f.state.LastResult;
+    Type(f, QStringLiteral("0"));
+    QCOMPARE(f.reports, QStringList{QStringLiteral("Gleitkommaüberlauf.")});
+    QCOMPARE(w.Result->text(), QStringLiteral("1E4400"));
+    QCOMPARE(f.state.LastResult, lastResult);
+    // Each further keystroke that still overflows reports again; the window goes on.
+    Type(f, QStringLiteral("0"));
+    QCOMPARE(f.reports.size(), 2);
+    Press(f, Qt::Key_Backspace);
+    QCOMPARE(f.reports.size(), 3);
+    Press(f, Qt::Key_Backspace);
+    QCOMPARE(w.Result->text(), QStringLiteral("1E4400"));
+    QCOMPARE(f.reports.size(), 3);
+}
+
+void WindowTest::tabMovesAlongTheTabOrder() {
+    WindowFixture f;
+    THauptformular& w = f.window();
+    Press(f, Qt::Key_Tab);
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
+
+    w.A->setFocus();
+    Press(f, Qt::Key_Tab);
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.B));
+    QCOMPARE(w.B->selectedText(), QStringLiteral("0"));
+
+    w.D->setFocus();
+    KeyDown(f, Qt::Key_Tab);
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.MA));
+    KeyUp(f, Qt::Key_Tab);
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
+}
+
+void WindowTest::tabNeverStopsOnResult() {
+    WindowFixture f;
+    THauptformular& w = f.window();
+    QList<QWidget*> visited;
+    for (int i = 0; i < 40; ++i) {
+        KeyDown(f, Qt::Key_Tab);
+        visited.append(f.Focused());
+    }
+    QVERIFY(!visited.contains(w.Result));
+    QVERIFY(visited.contains(w.MDclear));
+    QVERIFY(visited.indexOf(w.A) < visited.indexOf(w.MA));
+    QVERIFY(visited.indexOf(w.MD) < visited.indexOf(w.MAadd));
+    QVERIFY(visited.indexOf(w.MDclear) < visited.indexOf(w.Funktionen));
+    QCOMPARE(visited.indexOf(w.Help) + 1, visited.indexOf(w.Enter, 1));
+}
+
+void WindowTest::keyAfterClickOnButtonReachesTheButton() {
+    WindowFixture f;
+    THauptformular& w = f.window();
+    QTest::mouseClick(w.MA, Qt::LeftButton);
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.MA));
+    KeyDown(f, Qt::Key_7);
+    QCOMPARE(w.Enter->toPlainText(), QString());
+    KeyUp(f, Qt::Key_7);
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
+}
+
+void WindowTest::characterTypedAfterClickIntoResultLandsThere() {
+    WindowFixture f;
+    THauptformular& w = f.window();
+    Type(f, QStringLiteral("12"));
+    QTest::mouseClick(w.Result, Qt::LeftButton);
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Result));
+    w.Result->end(false);
+    Press(f, Qt::Key_X);
+    QCOMPARE(w.Result->text(), QStringLiteral("12x"));
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
+}
+
+void WindowTest::pickingFromListInsertsAtCaret() {
+    WindowFixture f;
+    THauptformular& w = f.window();
+    Type(f, QStringLiteral("2*"));
+    MarkResult(f);
+    w.Funktionen->setFocus();
+    w.Funktionen->showPopup();
+    QAbstractItemView* list = w.Funktionen->view();
+    QTRY_VERIFY(list->isVisible());
+    // The list takes no click just after it opens.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QModelIndex sin = list->model()->index(10, 0);
+    list->scrollTo(sin);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(sin).center());
+    QCOMPARE(w.Enter->toPlainText(), QStringLiteral("2*sin"));
+    QCOMPARE(w.Enter->textCursor().position(), 5);
+    QVERIFY(w.Result->text() != kNoPass);
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
+    QCOMPARE(w.Funktionen->Text(), QStringLiteral("sin"));
+    Press(f, Qt::Key_Shift);
+    QCOMPARE(w.Funktionen->Text(), QStringLiteral("Funktionen"));
+}
+
+void WindowTest::pickingReplacesSelection() {
+    WindowFixture f;
+    THauptformular& w = f.window();
+    Type(f, QStringLiteral("1+(90)"));
+    PlaceCaret(w.Enter, 2, 3);
+    w.Funktionen->setFocus();
+    w.Funktionen->setCurrentIndex(9);
+    QTest::keyClick(w.Funktionen, Qt::Key_Down);  // to "sin"
+    QCOMPARE(w.Enter->toPlainText(), QStringLiteral("1+sin90)"));
+    PlaceCaret(w.Enter, 2, 5);
+    w.Enter->ReplaceSelection(QStringLiteral("sin("));
+    QCOMPARE(w.Result->text(), QStringLiteral("2"));
+}
+
+void WindowTest::typingInPickerInsertsItsWholeText() {
+    WindowFixture f;
+    THauptformular& w = f.window();
+    Type(f, QStringLiteral("1+"));
+    w.Funktionen->setFocus();
+    KeyDown(f, Qt::Key_X);
+    QCOMPARE(w.Enter->toPlainText(), QStringLiteral("1+Funktionenx"));
+    QCOMPARE(w.Result->text(), QStringLiteral("1"));
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
+    KeyUp(f, Qt::Key_X);
+    QCOMPARE(w.Funktionen->Text(), QStringLiteral("Funktionen"));
+}
+
+void WindowTest::helpAsksForContextOne() {
+    WindowFixture f;
+    THauptformular& w = f.window();
+    Type(f, QStringLiteral("3"));
+    QTest::mouseClick(w.Help, Qt::LeftButton);
+    QCOMPARE(f.helpRequests.size(), std::size_t{1});
+    QCOMPARE(f.helpRequests[0].owner, static_cast<QWidget*>(&w));
+    QCOMPARE(f.helpRequests[0].helpFile, QStringLiteral("/usr/share/zahlbrett/help/Zahlbrett.hlp"));
+    QCOMPARE(f.helpRequests[0].context, 1);
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Help));
+    QCOMPARE(w.Result->text(), QStringLiteral("3"));
+}
+
+QTEST_MAIN(WindowTest)
+#include "WindowTest.moc"
