@@ -191,6 +191,9 @@ Extended FromRadians(Extended x, AngleUnit unit) {
 
 void ApplyFunction(FunctionId id, Extended& currentValue, Extended secondOperand,
                    PassContext& context) {
+    // A fault from before the function is not the function's own.
+    if (context.deferOperatorChecks)
+        fpu::ThrowIfFaulted();
     // Every fault inside a function becomes an error of the expression. The
     // steps leave their faults in the sticky flags (or throw where a routine
     // tests them itself); one test at the end finds any of them.

@@ -37,7 +37,8 @@ Extended FromRadians(Extended x, AngleUnit unit);
 
 // Applies a function to `currentValue` in place. "max" and "min" compare with
 // `secondOperand`. Every fault inside is caught: the value becomes +0 and the
-// error flag is set.
+// error flag is set. With deferred operator checks, a fault still pending
+// from before is thrown first.
 void ApplyFunction(FunctionId id, Extended& currentValue, Extended secondOperand,
                    PassContext& context);
 

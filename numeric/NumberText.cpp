@@ -62,6 +62,9 @@ public:
 
     Extended Value() const { return wide_ ? value_ : static_cast<Extended>(whole_); }
 
+    // Whether the value went through rounded (and possibly overflowing) steps.
+    bool Wide() const { return wide_; }
+
 private:
     static constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
     std::uint64_t whole_ = 0;
@@ -133,14 +136,17 @@ Extended ReadNumber(std::string_view text) {
     // A malformed text is worth its mantissa digits as one whole number; the
     // sign, the point and any exponent are dropped.
     Extended value = mantissa.Value();
+    std::int64_t scale = 0;
     if (wellFormed) {
-        const std::int64_t k =
-            std::clamp<std::int64_t>(exponent - fractionDigits, -kScaleLimit, kScaleLimit);
-        value = ScaleUnchecked(value, static_cast<int>(k));
+        scale = std::clamp<std::int64_t>(exponent - fractionDigits, -kScaleLimit, kScaleLimit);
+        value = ScaleUnchecked(value, static_cast<int>(scale));
     }
     // One test covers the digit accumulation and the scaling: both can only
-    // overflow, and an infinity stays infinite without a further flag.
-    fpu::ThrowIfFaulted();
+    // overflow, and an infinity stays infinite without a further flag. A
+    // mantissa that stayed exact, divided by powers of ten, cannot overflow:
+    // the usual number needs no test.
+    if (mantissa.Wide() || scale > 0)
+        fpu::ThrowIfFaulted();
     return wellFormed && negative ? -value : value;
 }
 

@@ -42,19 +42,24 @@ Extended ScaleByPowerOfTwo(Extended x, Extended n) {
 }  // namespace
 
 void ApplyOperator(Extended& slot, char op, Extended operand, PassContext& context) {
+    Extended result;
     switch (op) {
-    case '+': slot = fpu::CheckedAdd(slot, operand); break;
-    case '-': slot = fpu::CheckedSub(slot, operand); break;
-    case '*': slot = fpu::CheckedMul(slot, operand); break;
+    case '+': result = fpu::Add(slot, operand); break;
+    case '-': result = fpu::Sub(slot, operand); break;
+    case '*': result = fpu::Mul(slot, operand); break;
     case '/':
-        if (operand == 0)
+        if (operand == 0) {
             context.errorFlag = true;
-        else
-            slot = fpu::CheckedDiv(slot, operand);
+            return;
+        }
+        result = fpu::Div(slot, operand);
         break;
-    case '^': slot = Power(slot, operand); break;
-    default: break;
+    case '^': slot = Power(slot, operand); return;
+    default: return;
     }
+    if (!context.deferOperatorChecks)
+        fpu::ThrowIfFaulted();
+    slot = result;
 }
 
 Extended Factorial(Extended x, PassContext& context) {

@@ -28,6 +28,13 @@ struct PassContext {
     // Set where an operation has no valid result; never cleared by the
     // numeric routines, read once at the end of the evaluation.
     bool errorFlag = false;
+    // When set, "+", "-", "*" and "/" leave their faults in the sticky flags
+    // instead of testing them; the caller tests once at the end and, if a
+    // fault is pending, evaluates again without deferral to find the first
+    // one. Everything that must stop where it faults (the factorial's loop,
+    // the power, a named function) still tests at once, and a named function
+    // first throws any fault pending from before it.
+    bool deferOperatorChecks = false;
 };
 
 }  // namespace zahlbrett

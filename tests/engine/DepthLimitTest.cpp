@@ -41,8 +41,8 @@ const NestingCase kNesting[] = {
 INSTANTIATE_TEST_SUITE_P(Nesting, DepthLimit, testing::ValuesIn(kNesting));
 
 TEST(DepthLimit, CountsOpenArgumentLevels) {
-    EXPECT_EQ(ShownFor("1" + Repeat(";1", 99), Mode::Math), "1");
-    EXPECT_EQ(ShownFor("1" + Repeat(";1", 100), Mode::Math), "Error");
+    EXPECT_EQ(ShownFor(Repeat("1;", 99) + "1", Mode::Math), "1");
+    EXPECT_EQ(ShownFor(Repeat("1;", 100) + "1", Mode::Math), "Error");
 }
 
 TEST(DepthLimit, DoesNotApplyToThePocketMode) {

@@ -38,8 +38,14 @@ const LargeCase kLargeInputs[] = {
      [] { return Repeat("(", kTenMegabytes / 2) + "1" + Repeat(")", kTenMegabytes / 2); }, "1",
      "Error"},
     {"a number of leading zeros", [] { return Fill("0") + "7"; }, "7", "7"},
-    {"a number too long to fit", [] { return "1" + Fill("0"); }, kOverflowFault, kOverflowFault},
-    {"a long fraction", [] { return "0." + Fill("0") + "1"; }, "0", "0"},
+    {"a number too long to fit", [] { return Fill("1"); }, kOverflowFault, kOverflowFault},
+    {"a long fraction",
+     [] {
+         std::string text = "0.";
+         text += Fill("0");
+         return text += '1';
+     },
+     "0", "0"},
     {"blanks and line breaks", [] { return Fill(" \r\n") + "2"; }, "2", "2"},
     {"one long word", [] { return Fill("x") + "+2"; }, "2", "2"},
     {"function names", [] { return Fill("sin ") + "30"; }, "30", "30"},

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Evaluation.h"
+
+namespace zahlbrett {
+
+// The pass with the fault flags tested after every operation, so a fault
+// ends it exactly where it arises. EvaluatePass defers those tests and falls
+// back to this one when a fault is pending; both give the same outcome.
+// Expects flags clear of faults.
+PassOutcome EvaluatePassChecked(std::string_view text, Mode mode, PassContext context);
+
+}  // namespace zahlbrett

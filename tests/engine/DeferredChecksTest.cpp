@@ -1,0 +1,65 @@
+// The pass defers the fault tests of the operators to its end and runs again,
+// testing each operation, when a fault is pending. Over random expressions
+// full of faults, errors and functions, both must end alike.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "engine/CheckedPass.h"
+#include "engine/Evaluation.h"
+#include "numeric/Fpu.h"
+
+namespace zahlbrett {
+namespace {
+
+constexpr std::array<std::string_view, 29> kPieces = {
+    "1",   "2.5", "0",    "1755", "4932", "a",   "b",   "c",   "d",    "e",
+    "+",   "-",   "*",    "/",    "^",    "!",   "(",   ")",   ";",    " ",
+    "sin", "sqr", "ln",   "max",  "cosh", "tan", "(-", "10", "atanh",
+};
+
+std::string RandomExpression(std::mt19937& random) {
+    std::string text;
+    const int length = 1 + static_cast<int>(random() % 24);
+    for (int i = 0; i < length; ++i)
+        text += kPieces[random() % kPieces.size()];
+    return text;
+}
+
+bool SameOutcome(const PassOutcome& left, const PassOutcome& right) {
+    if (left.kind != right.kind)
+        return false;
+    if (left.kind == PassOutcome::Kind::Fault)
+        return left.fault == right.fault;
+    return left.kind != PassOutcome::Kind::Value || std::memcmp(&left.value, &right.value, 10) == 0;
+}
+
+TEST(DeferredChecks, EndAsCheckingEveryOperationDoes) {
+    std::mt19937 random(4711);
+    PassContext context;
+    // A huge value, infinity and a tiny one make faults of every kind common.
+    context.variables = {1e4000L, std::numeric_limits<long double>::infinity(), 1e-4000L, -3};
+    int faults = 0;
+    for (int i = 0; i < 40000; ++i) {
+        const std::string text = RandomExpression(random);
+        context.unit = AngleUnitFromIndex(i % 3);
+        for (Mode mode : {Mode::Math, Mode::Pocket}) {
+            const PassOutcome deferred = EvaluatePass(text, mode, context);
+            fpu::ClearFlags();
+            const PassOutcome checked = EvaluatePassChecked(text, mode, context);
+            ASSERT_TRUE(SameOutcome(deferred, checked))
+                << "'" << text << "' in " << (mode == Mode::Math ? "math" : "pocket") << " mode";
+            faults += deferred.kind == PassOutcome::Kind::Fault;
+        }
+    }
+    // The comparison means something only if faults are frequent.
+    EXPECT_GT(faults, 5000);
+}
+
+}  // namespace
+}  // namespace zahlbrett
