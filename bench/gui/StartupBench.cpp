@@ -2,6 +2,7 @@
 // window, and against one that shows a label, each in a fresh process, in turn
 // so that all three see the same load.
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,6 +34,8 @@ double TimeToExposedWindow(const std::string& kind)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    // Qt's start-up notes (no XDG_RUNTIME_DIR and the like) would drown the table.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const std::string self = "/proc/self/exe";
     const std::string option = std::string(kChildOption) + kind;
     char* const argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(option.c_str()), nullptr};
