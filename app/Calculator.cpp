@@ -8,6 +8,7 @@
 #include "app/EightBitText.h"
 #include "app/FunctionPicker.h"
 #include "app/KeyPreview.h"
+#include "app/MemoryKeys.h"
 #include "app/MultiLineField.h"
 #include "app/ProgramState.h"
 #include "app/RadioGroup.h"
@@ -28,19 +29,6 @@ const QString kPickerCaption = QStringLiteral("Funktionen");
 const std::array<Qt::KeyboardModifiers, 4> kMemoryModifiers = {
     Qt::AltModifier, Qt::ControlModifier, Qt::ShiftModifier | Qt::AltModifier,
     Qt::ShiftModifier | Qt::ControlModifier};
-
-using Handler = void (THauptformular::*)();
-
-constexpr std::array<std::array<Handler, 4>, 4> kMemoryHandlers = {{
-    {&THauptformular::MAClick, &THauptformular::MAaddClick, &THauptformular::MAsubClick,
-     &THauptformular::MAclearClick},
-    {&THauptformular::MBClick, &THauptformular::MBaddClick, &THauptformular::MBsubClick,
-     &THauptformular::MBclearClick},
-    {&THauptformular::MCClick, &THauptformular::MCaddClick, &THauptformular::MCsubClick,
-     &THauptformular::MCclearClick},
-    {&THauptformular::MDClick, &THauptformular::MDaddClick, &THauptformular::MDsubClick,
-     &THauptformular::MDclearClick},
-}};
 
 }  // namespace
 
@@ -64,26 +52,11 @@ void THauptformular::ConnectHandlers() {
     B->SetChangeHandler([this] { BChange(); });
     C->SetChangeHandler([this] { CChange(); });
     D->SetChangeHandler([this] { DChange(); });
-    const auto onClick = [this](QPushButton* button, Handler handler) {
-        connect(button, &QPushButton::clicked, this, [this, handler] { guard_.Run([&] { (this->*handler)(); }); });
-    };
-    onClick(Help, &THauptformular::HelpClick);
-    onClick(MA, &THauptformular::MAClick);
-    onClick(MB, &THauptformular::MBClick);
-    onClick(MC, &THauptformular::MCClick);
-    onClick(MD, &THauptformular::MDClick);
-    onClick(MAadd, &THauptformular::MAaddClick);
-    onClick(MBadd, &THauptformular::MBaddClick);
-    onClick(MCadd, &THauptformular::MCaddClick);
-    onClick(MDadd, &THauptformular::MDaddClick);
-    onClick(MAsub, &THauptformular::MAsubClick);
-    onClick(MBsub, &THauptformular::MBsubClick);
-    onClick(MCsub, &THauptformular::MCsubClick);
-    onClick(MDsub, &THauptformular::MDsubClick);
-    onClick(MAclear, &THauptformular::MAclearClick);
-    onClick(MBclear, &THauptformular::MBclearClick);
-    onClick(MCclear, &THauptformular::MCclearClick);
-    onClick(MDclear, &THauptformular::MDclearClick);
+    connect(Help, &QPushButton::clicked, this, [this] { guard_.Run([this] { HelpClick(); }); });
+    for (const auto& row : kMemoryKeys)
+        for (const MemoryKey& key : row)
+            connect(this->*key.button, &QPushButton::clicked, this,
+                    [this, click = key.click] { guard_.Run([&] { (this->*click)(); }); });
 }
 
 void THauptformular::FormCreate() {
@@ -141,10 +114,10 @@ void THauptformular::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         Enter->setFocus();
 
     if (key >= Qt::Key_A && key <= Qt::Key_D) {
-        const auto& handlers = kMemoryHandlers[static_cast<std::size_t>(key - Qt::Key_A)];
-        for (std::size_t column = 0; column < kMemoryModifiers.size(); ++column)
-            if (modifiers == kMemoryModifiers[column])
-                (this->*handlers[column])();
+        const auto& row = kMemoryKeys[static_cast<std::size_t>(key - Qt::Key_A)];
+        for (std::size_t op = 0; op < kMemoryModifiers.size(); ++op)
+            if (modifiers == kMemoryModifiers[op])
+                (this->*row[op].click)();
     }
 
     if (key == Qt::Key_Escape) {

@@ -8,6 +8,7 @@
 
 #include "app/Calculator.h"
 #include "app/FunctionPicker.h"
+#include "app/MemoryKeys.h"
 #include "app/MultiLineField.h"
 #include "app/RadioGroup.h"
 #include "app/TextField.h"
@@ -48,30 +49,21 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     return label;
 }
 
-// One column of the memory grid: the four buttons of one operation.
+// One column of the memory grid: the buttons of one operation.
 struct MemoryColumn {
     int left;
     int width;
     const char* caption;
-    const char* nameSuffix;  // of the buttons' names: "M", the variable's letter, this
-    std::array<QPushButton* THauptformular::*, 4> buttons;
+    const char* nameSuffix;   // of the buttons' names: "M", the variable's letter, this
     const char* name;         // %1: the variable
     const char* description;  // %1: the variable, %2: its key
 };
 
 const std::array<MemoryColumn, 4> kMemoryColumns = {{
-    {184, 33, "M", "", {&THauptformular::MA, &THauptformular::MB, &THauptformular::MC, &THauptformular::MD},
-     "In %1 speichern", "Speichert das letzte Ergebnis in %1 (Alt+%2)"},
-    {216, 41, "M+", "add",
-     {&THauptformular::MAadd, &THauptformular::MBadd, &THauptformular::MCadd, &THauptformular::MDadd},
-     "Zu %1 addieren", "Addiert das letzte Ergebnis zu %1 (Strg+%2)"},
-    {256, 41, "M-", "sub",
-     {&THauptformular::MAsub, &THauptformular::MBsub, &THauptformular::MCsub, &THauptformular::MDsub},
-     "Von %1 abziehen", "Zieht das letzte Ergebnis von %1 ab (Alt+Umschalt+%2)"},
-    {296, 41, "MC", "clear",
-     {&THauptformular::MAclear, &THauptformular::MBclear, &THauptformular::MCclear,
-      &THauptformular::MDclear},
-     "%1 löschen", "Setzt %1 auf null (Strg+Umschalt+%2)"},
+    {184, 33, "M", "", "In %1 speichern", "Speichert das letzte Ergebnis in %1 (Alt+%2)"},
+    {216, 41, "M+", "add", "Zu %1 addieren", "Addiert das letzte Ergebnis zu %1 (Strg+%2)"},
+    {256, 41, "M-", "sub", "Von %1 abziehen", "Zieht das letzte Ergebnis von %1 ab (Alt+Umschalt+%2)"},
+    {296, 41, "MC", "clear", "%1 löschen", "Setzt %1 auf null (Strg+Umschalt+%2)"},
 }};
 
 // The rows of the variables a to d, level with their fields and buttons.
@@ -158,14 +150,15 @@ void THauptformular::CreateControls() {
                  QStringLiteral("Der Wert der Variablen %1").arg(variable));
         this->*kVariableFields[row] = field;
 
-        for (const MemoryColumn& column : kMemoryColumns) {
+        for (std::size_t op = 0; op < kMemoryColumns.size(); ++op) {
+            const MemoryColumn& column = kMemoryColumns[op];
             auto* button = new QPushButton(QString::fromLatin1(column.caption), this);
             button->setObjectName(u'M' + letter + QLatin1String(column.nameSuffix));
             button->setGeometry(column.left, top, column.width, 33);
             button->setFont(Arial17());
             Describe(button, QString::fromUtf8(column.name).arg(variable),
                      QString::fromUtf8(column.description).arg(variable, letter));
-            this->*column.buttons[row] = button;
+            this->*kMemoryKeys[row][op].button = button;
         }
     }
 
@@ -195,9 +188,9 @@ void THauptformular::SetTabOrder() {
             order.append(group->Item(i));
     for (TextField* THauptformular::*field : kVariableFields)
         order.append(this->*field);
-    for (const MemoryColumn& column : kMemoryColumns)
-        for (QPushButton* THauptformular::*button : column.buttons)
-            order.append(this->*button);
+    for (std::size_t op = 0; op < kMemoryColumns.size(); ++op)
+        for (const auto& row : kMemoryKeys)
+            order.append(this->*row[op].button);
     order.append({Funktionen, Help, Enter});
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
