@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/CharClass.h"
+#include "engine/NumberToken.h"
 #include "numeric/Functions.h"
 
 namespace zahlbrett {
@@ -11,8 +12,9 @@ namespace zahlbrett {
 // One token: its class code and its characters (a view into the text).
 struct Token {
     char kind = kEndClass;
-    std::string_view text;
-    std::uint8_t name = 0;  // the FunctionId of an "F", the ValueName of a "V"
+    std::string_view text = {};
+    std::uint8_t name = 0;    // the FunctionId of an "F", the ValueName of a "V"
+    NumberDigits digits = {}; // of an "N"
 
     FunctionId Function() const { return static_cast<FunctionId>(name); }
     ValueName Value() const { return static_cast<ValueName>(name); }
@@ -42,8 +44,11 @@ public:
             const char* start = next_;
             const char kind = ClassOf(*next_++);
             if (kind == kNumberClass) {
-                SkipRun(kNumberClass);
-            } else if (kind == kWordClass) {
+                NumberDigits digits;
+                next_ = ScanNumber(start, end_, digits);
+                return {kind, Span(start), 0, digits};
+            }
+            if (kind == kWordClass) {
                 SkipRun(kWordClass);
                 const Token word = ClassifyWord(Span(start));
                 if (word.kind == kWordClass)

@@ -41,27 +41,6 @@ Extended ScaleByPowerOfTwo(Extended x, Extended n) {
 
 }  // namespace
 
-void ApplyOperator(Extended& slot, char op, Extended operand, PassContext& context) {
-    Extended result;
-    switch (op) {
-    case '+': result = fpu::Add(slot, operand); break;
-    case '-': result = fpu::Sub(slot, operand); break;
-    case '*': result = fpu::Mul(slot, operand); break;
-    case '/':
-        if (operand == 0) {
-            context.errorFlag = true;
-            return;
-        }
-        result = fpu::Div(slot, operand);
-        break;
-    case '^': slot = Power(slot, operand); return;
-    default: return;
-    }
-    if (!context.deferOperatorChecks)
-        fpu::ThrowIfFaulted();
-    slot = result;
-}
-
 Extended Factorial(Extended x, PassContext& context) {
     if (x < 1) {
         context.errorFlag = true;

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "numeric/Extended.h"
+#include "numeric/NumberText.h"
+#include "numeric/PowersOfTen.h"
+
+namespace zahlbrett {
+
+// The digits of a number token as the tokenizer gathers them while it finds
+// the token's end. A token holds only digits and points, so ReadNumber's
+// reading reduces to a whole number and a count of fraction digits; while
+// that number has at most 19 digits it is exact in 64 bits, just as
+// ReadNumber's own accumulation is, and its scaling is one division by an
+// exact power of ten, which can neither overflow nor raise any other fault.
+// Longer tokens are left to ReadNumber.
+struct NumberDigits {
+    static constexpr int kLongestExact = 19;
+    static constexpr std::int8_t kReadInFull = -1;
+
+    std::uint64_t whole = 0;
+    // Digits after the point, 0 for a token that a second point cuts short
+    // (its digits before that point count as one whole number), or
+    // kReadInFull.
+    std::int8_t fractionDigits = kReadInFull;
+};
+
+// Reads the number token that starts at `start` and ends at the first
+// character that is neither a digit nor a point (or at `end`); returns that
+// end.
+inline const char* ScanNumber(const char* start, const char* end, NumberDigits& digits) {
+    const auto isPoint = [](char c) { return c == '.' || c == ','; };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::uint64_t whole = 0;
+    // Wraps beyond 19 digits, which then read in full anyway.
+    const auto readRun = [&](const char* p) {
+        for (; p != end && isDigit(*p); ++p)
+            whole = whole * 10 + static_cast<unsigned>(*p - '0');
+        return p;
+    };
+    const char* p = readRun(start);
+    long digitCount = p - start;
+    long fractionDigits = 0;
+    if (p != end && isPoint(*p)) {
+        const char* fractionStart = ++p;
+        p = readRun(p);
+        fractionDigits = p - fractionStart;
+        digitCount += fractionDigits;
+        // A second point: ReadNumber stops there and takes the digits before
+        // it as one whole number. The rest of the token changes nothing.
+        if (p != end && isPoint(*p)) {
+            fractionDigits = 0;
+            while (p != end && (isPoint(*p) || isDigit(*p)))
+                ++p;
+        }
+    }
+    digits.whole = whole;
+    digits.fractionDigits = digitCount <= NumberDigits::kLongestExact
+                                ? static_cast<std::int8_t>(fractionDigits)
+                                : NumberDigits::kReadInFull;
+    return p;
+}
+
+// The value of a number token, as ReadNumber gives it. Reading in full may
+// throw EOverflow.
+inline Extended NumberValue(const NumberDigits& digits, std::string_view text) {
+    if (digits.fractionDigits == NumberDigits::kReadInFull) [[unlikely]]
+        return ReadNumber(text);
+    const Extended whole = static_cast<Extended>(digits.whole);
+    if (digits.fractionDigits == 0)
+        return whole;
+    return whole / powers_of_ten::P1[digits.fractionDigits];
+}
+
+}  // namespace zahlbrett
