@@ -60,11 +60,14 @@ void THauptformular::ConnectHandlers() {
 }
 
 void THauptformular::FormCreate() {
-    keyPreview_ = new KeyPreview(
-        this,
-        [this](int key, Qt::KeyboardModifiers modifiers) { guard_.Run([&] { FormKeyDown(key, modifiers); }); },
-        [this](int key, Qt::KeyboardModifiers modifiers) { guard_.Run([&] { FormKeyUp(key, modifiers); }); });
-    qApp->installEventFilter(keyPreview_);
+    const auto keyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        guard_.Run([&] { FormKeyDown(key, modifiers); });
+    };
+    const auto keyUp = [this](int key, Qt::KeyboardModifiers modifiers) {
+        guard_.Run([&] { FormKeyUp(key, modifiers); });
+    };
+    auto* keyPreview = new KeyPreview(this, keyDown, keyUp);
+    qApp->installEventFilter(keyPreview);
     state_.VarA = 0;
     state_.VarB = 0;
     state_.VarC = 0;

@@ -13,7 +13,6 @@ class QPushButton;
 namespace zahlbrett {
 
 class FunctionPicker;
-class KeyPreview;
 class MultiLineField;
 class RadioGroup;
 class TextField;
@@ -124,7 +123,6 @@ private:
     ProgramState& state_;
     WindowServices services_;
     EventGuard guard_;
-    KeyPreview* keyPreview_ = nullptr;
     // The frame is known only once the window is shown and framed.
     bool outerSizeFitted_ = false;
 };

@@ -96,8 +96,8 @@ void THauptformular::CreateControls() {
              QStringLiteral("Taschenrechner: streng von links nach rechts; mathematisch: mit "
                             "Vorrang, Klammern und Funktionen"));
 
-    TrigSelect = new RadioGroup({QStringLiteral("D&eg"), QStringLiteral("&Rad"), QStringLiteral("&Grad")},
-                                0, guard_, this);
+    TrigSelect = new RadioGroup(
+        {QStringLiteral("D&eg"), QStringLiteral("&Rad"), QStringLiteral("&Grad")}, 0, guard_, this);
     TrigSelect->setObjectName(QStringLiteral("TrigSelect"));
     TrigSelect->setGeometry(200, 0, 73, 89);
     TrigSelect->setFont(Arial17());
@@ -139,7 +139,8 @@ void THauptformular::CreateControls() {
         const int top = kRowTops[row];
 
         this->*kVariableLabels[row] =
-            MakeLabel(this, kRowLabelNames[row], letter, {0, top, kRowLabelWidths[row], 19}, Qt::AlignVCenter);
+            MakeLabel(this, kRowLabelNames[row], letter, {0, top, kRowLabelWidths[row], 19},
+                      Qt::AlignVCenter);
 
         auto* field = new TextField(guard_, this);
         field->setObjectName(letter);
@@ -198,7 +199,9 @@ void THauptformular::SetTabOrder() {
 
 bool THauptformular::event(QEvent* event) {
     const QEvent::Type type = event->type();
-    if (!outerSizeFitted_ && (type == QEvent::Show || type == QEvent::Move || type == QEvent::WindowActivate))
+    const bool mayBeFramed =
+        type == QEvent::Show || type == QEvent::Move || type == QEvent::WindowActivate;
+    if (!outerSizeFitted_ && mayBeFramed)
         FitOuterSize();
     return QWidget::event(event);
 }

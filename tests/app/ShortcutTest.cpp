@@ -87,13 +87,13 @@ void ShortcutTest::shortcut_data() {
             values[v] = QString::fromLatin1(op.newValue);
             const QByteArray name = QByteArray(op.name) + " " + char('a' + v);
             // The focus is in Enter: the field's handler does nothing, so no pass.
-            QTest::newRow(name) << int(Qt::Key_A + v) << op.modifiers << kNoPass << 1 << 0 << fields.join(u' ')
-                                << values.join(u' ') << expression;
+            QTest::newRow(name) << int(Qt::Key_A + v) << op.modifiers << kNoPass << 1 << 0
+                                << fields.join(u' ') << values.join(u' ') << expression;
         }
     }
     const QString same = QStringLiteral("5 5 5 5");
-    const auto row = [&](const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& result,
-                         int mode, int unit, const QString& enter) {
+    const auto row = [&](const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers,
+                         const QString& result, int mode, int unit, const QString& enter) {
         QTest::newRow(name) << int(key) << modifiers << result << mode << unit << same << same << enter;
     };
     row("Ctrl+Alt+A does nothing", Qt::Key_A, ctrl | alt, kNoPass, 1, 0, expression);

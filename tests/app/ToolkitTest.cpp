@@ -204,7 +204,9 @@ void ToolkitTest::eightBitCopyFollowsEdits_data() {
         f.redo();
     }) << QByteArray("12\r\n");
     QTest::newRow("characters beyond Latin-1 take one byte")
-        << "" << FieldEdit([](MultiLineField& f) { f.ReplaceSelection(QStringLiteral("2\u03C0\u00B2\u2028")); })
+        << "" << FieldEdit([](MultiLineField& f) {
+               f.ReplaceSelection(QStringLiteral("2\u03C0\u00B2\u2028"));
+           })
         << QByteArray("2\x7F\xB2\x7F");
     QTest::newRow("the whole text replaced")
         << "1\n2" << FieldEdit([](MultiLineField& f) { f.setPlainText(QStringLiteral("ab\n\ncd")); })
@@ -284,8 +286,8 @@ void ToolkitTest::multiLineFieldIgnoresFormatAndEqualText() {
 
 void ToolkitTest::radioGroupNotifiesMovesOnly() {
     Harness h;
-    auto* group = new RadioGroup({QStringLiteral("&Eins"), QStringLiteral("&Zwei"), QStringLiteral("&Drei")},
-                                 1, h.guard, &h.window);
+    auto* group = new RadioGroup({QStringLiteral("&Eins"), QStringLiteral("&Zwei"), QStringLiteral("&Drei")}, 1,
+                                 h.guard, &h.window);
     group->setGeometry(0, 0, 120, 90);
     int seenIndex = -1;
     group->SetClickHandler([&] {
@@ -313,8 +315,8 @@ void ToolkitTest::radioGroupNotifiesMovesOnly() {
 
 void ToolkitTest::pickerNotifiesUserPicksAndEdits() {
     Harness h;
-    auto* picker = new FunctionPicker({QStringLiteral("abs"), QStringLiteral("sin")}, QStringLiteral("Funktionen"),
-                                      h.guard, &h.window);
+    auto* picker = new FunctionPicker({QStringLiteral("abs"), QStringLiteral("sin")},
+                                      QStringLiteral("Funktionen"), h.guard, &h.window);
     picker->setGeometry(0, 0, 129, 27);
     QStringList seen;
     picker->SetChangeHandler([&] { seen.append(picker->Text()); });
@@ -329,7 +331,8 @@ void ToolkitTest::pickerNotifiesUserPicksAndEdits() {
     QTRY_VERIFY(list->isVisible());
     QTest::qWait(QApplication::doubleClickInterval() + 50);
     // The item already current, picked again, still puts its text in place.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    const QPoint first = list->visualRect(list->model()->index(0, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
     QCOMPARE(seen, (QStringList{"abs", "abs"}));
     QTest::keyClick(picker, Qt::Key_Return);
     picker->lineEdit()->setCursorPosition(3);
