@@ -22,8 +22,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
 
     QApplication app(argc, argv);
+    // The title; with no display name of its own, Qt adds nothing to window captions.
     QApplication::setApplicationName(QStringLiteral("Zahlbrett"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zahlbrett"));
     QApplication::setApplicationVersion(QStringLiteral(ZAHLBRETT_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.zahlbrett.Zahlbrett"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zahlbrett-32.png")));
