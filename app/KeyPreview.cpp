@@ -63,7 +63,10 @@ bool KeyPreview::eventFilter(QObject* receiver, QEvent* event) {
         break;
     default:
         pressSeenAsShortcut_ = kNoKey;
-        keyUp_(key.key(), modifiers);
+        // X11 repeats a held key as release and press; only the last release
+        // is the key's release.
+        if (!key.isAutoRepeat())
+            keyUp_(key.key(), modifiers);
         break;
     }
     return false;

@@ -1,6 +1,7 @@
 // The keyboard shortcuts of the window's key handlers and the focus they leave.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include "WindowFixture.h"
@@ -156,13 +157,20 @@ void ShortcutTest::escFromFieldClearsEnterAndMovesFocus() {
 
 void ShortcutTest::autoRepeatAddsOnEveryPress() {
     WindowFixture f;
+    THauptformular& w = f.window();
     Type(f, QStringLiteral("2"));
+    QTest::mouseClick(w.MB, Qt::LeftButton);
     KeyDown(f, Qt::Key_A, Qt::ControlModifier);
-    for (int repeat = 0; repeat < 2; ++repeat)
+    // Held down, the key repeats as release and press, both marked as repeats.
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        QTest::simulateEvent(f.Focused(), false, Qt::Key_A, Qt::ControlModifier, QString(), true);
         QTest::simulateEvent(f.Focused(), true, Qt::Key_A, Qt::ControlModifier, QString(), true);
+    }
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.MB));
     KeyUp(f, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
     QCOMPARE(f.state.VarA, 6.0L);
-    QCOMPARE(f.window().A->text(), QStringLiteral("6"));
+    QCOMPARE(w.A->text(), QStringLiteral("6"));
 }
 
 void ShortcutTest::ctrlCCopiesAndAddsToC() {
