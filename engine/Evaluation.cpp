@@ -3,7 +3,6 @@
 #include "engine/CheckedPass.h"
 #include "engine/MathMode.h"
 #include "engine/PocketMode.h"
-#include "engine/Tokenizer.h"
 #include "numeric/Fpu.h"
 
 namespace zahlbrett {
@@ -16,10 +15,10 @@ PassOutcome Finish(Extended value, const PassContext& context) {
     return {PassOutcome::Kind::Value, value};
 }
 
-PassOutcome Evaluate(Tokenizer& tokens, Mode mode, PassContext& context) {
+PassOutcome Evaluate(std::string_view text, Mode mode, PassContext& context) {
     if (mode == Mode::Pocket)
-        return Finish(EvaluateLeftToRight(tokens, context), context);
-    const PrecedenceOutcome outcome = EvaluateWithPrecedence(tokens, context);
+        return Finish(EvaluateLeftToRight(text, context), context);
+    const PrecedenceOutcome outcome = EvaluateWithPrecedence(text, context);
     switch (outcome.end) {
     case PrecedenceOutcome::End::Unmatched:
         return {PassOutcome::Kind::Fehler};
@@ -36,9 +35,8 @@ PassOutcome Evaluate(Tokenizer& tokens, Mode mode, PassContext& context) {
 PassOutcome EvaluatePassChecked(std::string_view text, Mode mode, PassContext context) {
     context.errorFlag = false;
     context.deferOperatorChecks = false;
-    Tokenizer tokens(text);
     try {
-        return Evaluate(tokens, mode, context);
+        return Evaluate(text, mode, context);
     } catch (const EMathError& fault) {
         return {PassOutcome::Kind::Fault, 0, fault.Kind()};
     }
@@ -61,8 +59,7 @@ PassOutcome EvaluatePass(std::string_view text, Mode mode, PassContext context) 
     deferred.errorFlag = false;
     deferred.deferOperatorChecks = true;
     try {
-        Tokenizer tokens(text);
-        const PassOutcome outcome = Evaluate(tokens, mode, deferred);
+        const PassOutcome outcome = Evaluate(text, mode, deferred);
         if (!(fpu::StatusWord() & fpu::kFaultFlags))
             return outcome;
     } catch (const EMathError&) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/OperandValue.h"
@@ -24,53 +25,61 @@ constexpr char kArgumentOpener = ';';
 // Precedence of an operator, whether it waits at a level, opened one by
 // deferral, comes as lookahead or ends deferred levels as a delimiter. Zero
 // for everything that is no operator.
-int Rank(char c) {
-    switch (c) {
-    case '+': case '-': return 1;
-    case '*': case '/': return 2;
-    case '^': return 3;
-    case '!': return 4;
-    default: return 0;
-    }
-}
+constexpr std::array<std::int8_t, 256> kRanks = [] {
+    std::array<std::int8_t, 256> ranks{};
+    ranks['+'] = ranks['-'] = 1;
+    ranks['*'] = ranks['/'] = 2;
+    ranks['^'] = 3;
+    ranks['!'] = 4;
+    return ranks;
+}();
 
+int Rank(char c) { return kRanks[static_cast<unsigned char>(c)]; }
+
+// The per-level data of a pass. Most passes use a few levels, and zeroing
+// every level would cost more than a short pass itself. So a level's waiting
+// operator is cleared when the level is first opened (the highest level grows
+// to it); no level above the highest is ever read. Values are only read where
+// written before: the two argument slots above a level are written with its
+// function name, the only thing that makes them read.
+struct Levels {
+    std::array<Extended, kLevelCount + kArgumentSlots> value;
+    std::array<char, kLevelCount> pendingOperator;
+    std::array<char, kLevelCount> openedBy;
+    std::array<std::optional<FunctionId>, kLevelCount> function;
+    std::array<bool, kLevelCount> noOperand;
+};
+
+// The evaluator's own state is a handful of scalars that stay in registers
+// while the loop runs, as long as its address never escapes: the levels are
+// kept apart, and every step is inlined into Run.
 class PrecedenceEvaluator {
 public:
-    PrecedenceEvaluator(Tokenizer& tokens, PassContext& context)
-        : tokens_(tokens), context_(context) {
-        openedBy_[0] = kEndClass;
-        noOperand_[0] = true;
-        valueStack_[0] = 0;
-        pendingOperator_[0] = 0;
+    PrecedenceEvaluator(std::string_view text, Levels& levels, PassContext& context)
+        : tokens_(text), levels_(levels), context_(context) {
+        levels_.openedBy[0] = kEndClass;
+        levels_.noOperand[0] = true;
+        levels_.value[0] = 0;
+        levels_.pendingOperator[0] = 0;
     }
 
-    PrecedenceOutcome Run();
+    [[gnu::always_inline]] inline PrecedenceOutcome Run();
 
 private:
     enum class Flow { Continue, Unmatched, TooDeep };
 
-    Flow OpenLevel(char opener, Extended value, bool noOperand);
-    Flow TakeOperand(char lookahead);
-    Flow CloseParenthesis();
-    void CloseLevels(char delimiter);
-    void CompleteLevel();
-    void SetOperator(char op);
-    void ApplyFactorial();
-    void ReadFunctionName(FunctionId function);
+    [[gnu::always_inline]] inline Flow OpenLevel(char opener, Extended value, bool noOperand);
+    [[gnu::always_inline]] inline Flow TakeOperand(char lookahead);
+    [[gnu::always_inline]] inline Flow CloseParenthesis();
+    [[gnu::always_inline]] inline void CloseLevels(char delimiter);
+    [[gnu::always_inline]] inline void CompleteLevel();
+    [[gnu::always_inline]] inline void SetOperator(char op);
+    [[gnu::always_inline]] inline void ApplyFactorial();
+    [[gnu::always_inline]] inline void ReadFunctionName(FunctionId function);
 
-    Tokenizer& tokens_;
+    Tokenizer tokens_;
+    Levels& levels_;
     PassContext& context_;
-    // Most passes use a few levels, and zeroing every level would cost more
-    // than a short pass itself. So a level's waiting operator is cleared when
-    // the level is first opened (highestLevel_ grows to it); no level above
-    // highestLevel_ is ever read. Values are only read where written before:
-    // the two argument slots above a level are written with its function
-    // name, the only thing that makes them read.
-    std::array<Extended, kLevelCount + kArgumentSlots> valueStack_;
-    std::array<char, kLevelCount> pendingOperator_;
-    std::array<char, kLevelCount> openedBy_;
-    std::array<std::optional<FunctionId>, kLevelCount> levelFunction_;
-    std::array<bool, kLevelCount> noOperand_;
     int highestLevel_ = 0;
     int level_ = 0;
     bool functionAwaiting_ = false;
@@ -110,7 +119,7 @@ PrecedenceOutcome PrecedenceEvaluator::Run() {
         case kEndClass:
             CloseLevels(kEndClass);
             if (tokens_.Finished())
-                return {PrecedenceOutcome::End::Value, valueStack_[0]};
+                return {PrecedenceOutcome::End::Value, levels_.value[0]};
             break;
         default:
             break;
@@ -129,49 +138,54 @@ PrecedenceEvaluator::Flow PrecedenceEvaluator::OpenLevel(char opener, Extended v
     ++level_;
     if (level_ > highestLevel_) {
         highestLevel_ = level_;
-        pendingOperator_[level_] = 0;
+        levels_.pendingOperator[level_] = 0;
     }
-    openedBy_[level_] = opener;
-    valueStack_[level_] = value;
-    noOperand_[level_] = noOperand;
+    levels_.openedBy[level_] = opener;
+    levels_.value[level_] = value;
+    levels_.noOperand[level_] = noOperand;
     return Flow::Continue;
 }
 
 // Hands currentValue_ to the current level. The waiting operation is deferred
 // to a new level when the lookahead binds tighter than it.
 PrecedenceEvaluator::Flow PrecedenceEvaluator::TakeOperand(char lookahead) {
-    if (noOperand_[level_]) {
-        valueStack_[level_] = currentValue_;
-        noOperand_[level_] = false;
+    if (levels_.noOperand[level_]) {
+        levels_.value[level_] = currentValue_;
+        levels_.noOperand[level_] = false;
         return Flow::Continue;
     }
-    const char waiting = pendingOperator_[level_];
+    const char waiting = levels_.pendingOperator[level_];
     const int waitingRank = Rank(waiting);
     if (waitingRank > 0 && Rank(lookahead) > waitingRank)
         return OpenLevel(waiting, currentValue_, false);
-    ApplyOperator(valueStack_[level_], waiting, currentValue_, context_);
+    ApplyOperator(levels_.value[level_], waiting, currentValue_, context_);
     return Flow::Continue;
 }
 
 PrecedenceEvaluator::Flow PrecedenceEvaluator::CloseParenthesis() {
     CloseLevels(')');
-    if (openedBy_[level_] == kEndClass)
+    if (levels_.openedBy[level_] == kEndClass)
         return Flow::Unmatched;
     // The arguments after ";" stay in their slots for max and min.
-    while (openedBy_[level_] == kArgumentOpener)
+    while (levels_.openedBy[level_] == kArgumentOpener)
         --level_;
-    const char opener = openedBy_[level_];
+    const char opener = levels_.openedBy[level_];
     // Anything else means the ")" only closed the argument levels of a ";"
     // outside any parenthesis.
     if (opener != kParenthesisOpener && opener != kFunctionOpener)
         return Flow::Continue;
-    currentValue_ = valueStack_[level_];
+    currentValue_ = levels_.value[level_];
     --level_;
     // The function is the one last read at the level the ")" returns to,
     // which need not be where the "(" was opened.
-    if (opener == kFunctionOpener)
-        if (const auto function = levelFunction_[level_])
-            ApplyFunction(*function, currentValue_, valueStack_[level_ + 2], context_);
+    if (opener == kFunctionOpener) {
+        if (const auto function = levels_.function[level_]) {
+            // Through a copy, so the evaluator's address stays its own.
+            Extended argument = currentValue_;
+            ApplyFunction(*function, argument, levels_.value[level_ + 2], context_);
+            currentValue_ = argument;
+        }
+    }
     return TakeOperand(tokens_.LookaheadClass());
 }
 
@@ -179,47 +193,50 @@ PrecedenceEvaluator::Flow PrecedenceEvaluator::CloseParenthesis() {
 // ("+" for the closing characters), each kind at most once.
 void PrecedenceEvaluator::CloseLevels(char delimiter) {
     const int lowest = std::max(Rank(delimiter), 1);
-    for (int rank = Rank('^'); rank >= lowest; --rank)
-        if (Rank(openedBy_[level_]) == rank)
-            CompleteLevel();
+    // One look at the level per completion: a level is completed when its
+    // rank lies below the one completed last.
+    int below = Rank('!');
+    for (int rank; (rank = Rank(levels_.openedBy[level_])) >= lowest && rank < below; below = rank)
+        CompleteLevel();
 }
 
 void PrecedenceEvaluator::CompleteLevel() {
-    currentValue_ = valueStack_[level_];
+    currentValue_ = levels_.value[level_];
     --level_;
-    ApplyOperator(valueStack_[level_], pendingOperator_[level_], currentValue_, context_);
+    ApplyOperator(levels_.value[level_], levels_.pendingOperator[level_], currentValue_, context_);
 }
 
 // A sign before the first operand starts the level from zero.
 void PrecedenceEvaluator::SetOperator(char op) {
     CloseLevels(op);
-    if (noOperand_[level_]) {
-        valueStack_[level_] = 0;
-        noOperand_[level_] = false;
+    if (levels_.noOperand[level_]) {
+        levels_.value[level_] = 0;
+        levels_.noOperand[level_] = false;
     }
-    pendingOperator_[level_] = op;
+    levels_.pendingOperator[level_] = op;
 }
 
 void PrecedenceEvaluator::ApplyFactorial() {
-    if (noOperand_[level_])
+    if (levels_.noOperand[level_])
         context_.errorFlag = true;
     else
-        valueStack_[level_] = Factorial(valueStack_[level_], context_);
+        levels_.value[level_] = Factorial(levels_.value[level_], context_);
 }
 
 // The next "(" becomes the function's argument; the two slots above take the
 // first and second argument.
 void PrecedenceEvaluator::ReadFunctionName(FunctionId function) {
-    levelFunction_[level_] = function;
+    levels_.function[level_] = function;
     functionAwaiting_ = true;
-    valueStack_[level_ + 1] = 0;
-    valueStack_[level_ + 2] = 0;
+    levels_.value[level_ + 1] = 0;
+    levels_.value[level_ + 2] = 0;
 }
 
 }  // namespace
 
-PrecedenceOutcome EvaluateWithPrecedence(Tokenizer& tokens, PassContext& context) {
-    return PrecedenceEvaluator(tokens, context).Run();
+PrecedenceOutcome EvaluateWithPrecedence(std::string_view text, PassContext& context) {
+    Levels levels;
+    return PrecedenceEvaluator(text, levels, context).Run();
 }
 
 }  // namespace zahlbrett

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/Tokenizer.h"
+#include <string_view>
+
+#include "numeric/Extended.h"
 #include "numeric/PassContext.h"
 
 namespace zahlbrett {
@@ -19,6 +21,6 @@ struct PrecedenceOutcome {
 // The mathematical mode: operator precedence, parentheses, function calls and
 // the extra arguments of max and min, in one scan with a stack of levels and
 // one token of lookahead. Faults of the operators are thrown.
-PrecedenceOutcome EvaluateWithPrecedence(Tokenizer& tokens, PassContext& context);
+PrecedenceOutcome EvaluateWithPrecedence(std::string_view text, PassContext& context);
 
 }  // namespace zahlbrett

@@ -1,11 +1,13 @@
 #include "engine/PocketMode.h"
 
 #include "engine/OperandValue.h"
+#include "engine/Tokenizer.h"
 #include "numeric/Operators.h"
 
 namespace zahlbrett {
 
-Extended EvaluateLeftToRight(Tokenizer& tokens, PassContext& context) {
+Extended EvaluateLeftToRight(std::string_view text, PassContext& context) {
+    Tokenizer tokens(text);
     Extended running = 0;
     char pendingOperator = 0;
     bool noOperand = true;

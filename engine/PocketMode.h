@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/Tokenizer.h"
+#include <string_view>
+
+#include "numeric/Extended.h"
 #include "numeric/PassContext.h"
 
 namespace zahlbrett {
@@ -9,6 +11,6 @@ namespace zahlbrett {
 // each operator carried out as soon as its right operand arrives, strictly
 // from left to right. Brackets and ";" mean nothing here. Returns the running
 // value after the final "="; faults of the operators are thrown.
-Extended EvaluateLeftToRight(Tokenizer& tokens, PassContext& context);
+Extended EvaluateLeftToRight(std::string_view text, PassContext& context);
 
 }  // namespace zahlbrett
