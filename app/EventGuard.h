@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "numeric/Faults.h"
+#include "numeric/Fpu.h"
 
 class QWidget;
 
@@ -26,12 +27,15 @@ public:
 
     template <class Handler>
     void Run(Handler&& handler) noexcept {
+        // Each event starts with clean fault flags, whatever ran before it.
+        if (fpu::StatusWord() & fpu::kFaultFlags)
+            fpu::ClearFlags();
         try {
             handler();
         } catch (const Exception& fault) {
             Report(QString::fromStdString(ReportText(fault.Message())));
         } catch (const std::exception& failure) {
-            Report(QString::fromUtf8(failure.what()));
+            Report(QString::fromStdString(ReportText(failure.what())));
         } catch (...) {
             Report(QString());
         }

@@ -19,6 +19,7 @@
 #include "app/MultiLineField.h"
 #include "app/RadioGroup.h"
 #include "app/TextField.h"
+#include "numeric/Fpu.h"
 
 using namespace zahlbrett;
 
@@ -80,6 +81,7 @@ private slots:
 
     void guardReports_data();
     void guardReports();
+    void guardStartsEachEventWithCleanFlags();
 
     void decimalMarkFromLocale_data();
     void decimalMarkFromLocale();
@@ -355,7 +357,7 @@ void ToolkitTest::guardReports_data() {
     QTest::newRow("empty message stays empty") << std::function<void()>([] { throw Exception(""); })
                                                << QStringList{""};
     QTest::newRow("out of memory") << std::function<void()>([] { throw std::bad_alloc(); })
-                                   << QStringList{"std::bad_alloc"};
+                                   << QStringList{"std::bad_alloc."};
     QTest::newRow("not an exception class") << std::function<void()>([] { throw 42; }) << QStringList{""};
 }
 
@@ -366,6 +368,14 @@ void ToolkitTest::guardReports() {
     EventGuard guard([&](const QString& text) { seen.append(text); });
     guard.Run(handler);
     QCOMPARE(seen, reports);
+}
+
+void ToolkitTest::guardStartsEachEventWithCleanFlags() {
+    QStringList seen;
+    EventGuard guard([&](const QString& text) { seen.append(text); });
+    fpu::Pin(fpu::Mul(1e4000L, 1e4000L));  // an overflow nobody tested
+    guard.Run([] { fpu::CheckedAdd(1, 1); });
+    QCOMPARE(seen, QStringList());
 }
 
 void ToolkitTest::decimalMarkFromLocale_data() {
