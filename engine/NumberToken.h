@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/ByteRun.h"
 #include "numeric/Extended.h"
 #include "numeric/NumberText.h"
 #include "numeric/PowersOfTen.h"
@@ -27,6 +28,10 @@ struct NumberDigits {
     std::int8_t fractionDigits = kReadInFull;
 };
 
+inline constexpr std::uint64_t kPowersOfTen[byte_run::kWidth] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
+};
+
 // Reads the number token that starts at `start` and ends at the first
 // character that is neither a digit nor a point (or at `end`); returns that
 // end.
@@ -36,6 +41,16 @@ inline const char* ScanNumber(const char* start, const char* end, NumberDigits& 
     std::uint64_t whole = 0;
     // Wraps beyond 19 digits, which then read in full anyway.
     const auto readRun = [&](const char* p) {
+        if (end - p >= byte_run::kWidth) {
+            const std::uint64_t word = byte_run::Load(p);
+            const int count = byte_run::LeadingDigits(word);
+            if (count == 0)
+                return p;
+            if (count < byte_run::kWidth) {
+                whole = whole * kPowersOfTen[count] + byte_run::DigitsValue(word, count);
+                return p + count;
+            }
+        }
         for (; p != end && isDigit(*p); ++p)
             whole = whole * 10 + static_cast<unsigned>(*p - '0');
         return p;

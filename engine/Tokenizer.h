@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/ByteRun.h"
 #include "engine/CharClass.h"
 #include "engine/NumberToken.h"
 #include "numeric/Functions.h"
@@ -36,7 +37,7 @@ public:
 
     Token Next() {
         for (;;) {
-            SkipRun(kOtherClass);
+            SkipOthers();
             if (next_ == end_) {
                 finished_ = true;
                 return {};
@@ -67,6 +68,13 @@ public:
     bool Finished() const { return finished_; }
 
 private:
+    // Blanks come in runs of any length, so a loop over them would guess
+    // its exit wrong half the time; the usual run is skipped in one step.
+    void SkipOthers() {
+        if (end_ - next_ >= byte_run::kWidth)
+            next_ += byte_run::LeadingBlanks(byte_run::Load(next_));
+        SkipRun(kOtherClass);
+    }
     void SkipRun(char kind) {
         while (next_ != end_ && ClassOf(*next_) == kind)
             ++next_;

@@ -36,15 +36,19 @@ Reading ReadWith(auto read) {
 
 // Scans `token` followed by an operator, as it stands in an expression, and
 // checks that the scan ends before the operator and gives ReadNumber's value.
+// The scan reads eight bytes at a time where the text has them, and byte by
+// byte near its end: a short and a long tail try both.
 void ExpectReadsAsReadNumber(const std::string& token) {
-    const std::string text = token + "+1";
-    NumberDigits digits;
-    const char* end = ScanNumber(text.data(), text.data() + text.size(), digits);
-    ASSERT_EQ(end - text.data(), static_cast<long>(token.size())) << "'" << token << "'";
-    const Reading fast = ReadWith([&] { return NumberValue(digits, token); });
     const Reading full = ReadWith([&] { return ReadNumber(token); });
-    EXPECT_TRUE(fast == full) << "'" << token << "': " << fast.value << " against "
-                              << full.value;
+    for (const char* tail : {"+1", "+12345678", ":12345678", "/12345678", "\xB9" "12345678"}) {
+        const std::string text = token + tail;
+        NumberDigits digits;
+        const char* end = ScanNumber(text.data(), text.data() + text.size(), digits);
+        ASSERT_EQ(end - text.data(), static_cast<long>(token.size())) << "'" << text << "'";
+        const Reading fast = ReadWith([&] { return NumberValue(digits, token); });
+        EXPECT_TRUE(fast == full) << "'" << text << "': " << fast.value << " against "
+                                  << full.value;
+    }
 }
 
 class NumberTokens : public testing::TestWithParam<const char*> {};
