@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "Faults.h"
@@ -18,17 +19,30 @@ constexpr Extended kLn2 = 0.693147180559945309417232121458176568L;
 constexpr Extended kLargestWholeExponent = 2147483647;
 
 // The integer power by the bits of n, lowest first; each product rounded.
+// Its only possible fault is an overflow (factors above 1 in magnitude never
+// meet a zero, and smaller ones never overflow), and it leaves that in the
+// flags: one test after the loop finds it.
 Extended IntegerPower(Extended base, std::uint32_t n) {
     Extended result = 1;
     Extended p = base;
     while (n != 0) {
         if (n & 1)
-            result = fpu::CheckedMul(result, p);
+            result = fpu::Mul(result, p);
         n >>= 1;
         if (n != 0)
-            p = fpu::CheckedMul(p, p);
+            p = fpu::Mul(p, p);
     }
     return result;
+}
+
+// A whole number from 0 to 2^32 - 1 as an integer. Added to 2^63, it stands
+// in the low bits of the significand, exactly; a conversion would switch the
+// rounding mode to truncation and back, which stalls the unit.
+std::uint32_t WholeToInteger(Extended whole) {
+    const Extended shifted = whole + 0x1p63L;
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    return static_cast<std::uint32_t>(significand);
 }
 
 // x * 2^n for a whole n of any size: the x87 scale step, which overflows
@@ -62,14 +76,21 @@ Extended Power(Extended base, Extended exponent) {
         return 1;
     if (base == 0 && exponent > 0)
         return 0;
-    // The fractional part, as the exponent minus its truncation toward zero:
-    // for an infinite exponent this is infinity minus infinity, a fault.
-    const Extended fraction = fpu::CheckedSub(exponent, fpu::Pin(std::trunc(fpu::Pin(exponent))));
-    if (fraction == 0 && std::fabs(exponent) <= kLargestWholeExponent) {
+    // The fractional part is the exponent minus its truncation toward zero:
+    // for an infinite exponent that is infinity minus infinity, a fault. A
+    // finite exponent is whole exactly where rounding leaves it unchanged.
+    if (std::isinf(exponent))
+        RaiseFault(FaultKind::InvalidOp);
+    const bool whole = fpu::Pin(std::rint(fpu::Pin(exponent))) == exponent;
+    if (whole && std::fabs(exponent) <= kLargestWholeExponent) {
         // The positive power comes first, so its overflow or underflow shows
-        // even where the reciprocal would be in range.
-        const Extended power = IntegerPower(base, static_cast<std::uint32_t>(std::fabs(exponent)));
-        return exponent < 0 ? fpu::CheckedDiv(1, power) : power;
+        // even where the reciprocal would be in range. The reciprocal of an
+        // overflowed power is zero without a fault, and only a zero power
+        // divides by zero, so the power and the division fault apart.
+        const Extended power = IntegerPower(base, WholeToInteger(std::fabs(exponent)));
+        const Extended result = exponent < 0 ? fpu::Div(1, power) : power;
+        fpu::ThrowIfFaulted();
+        return result;
     }
     return Exp(fpu::CheckedMul(exponent, Ln(base)));
 }

@@ -84,5 +84,19 @@ const PassCase kErrors[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Errors, MathMode, testing::ValuesIn(kErrors));
 
+// The power takes the bits of a whole exponent up to 2147483647, every bit
+// of it; beyond, a negative base has no power.
+const PassCase kWholeExponents[] = {
+    {"(-1)^2147483647", "-1"},
+    {"(-1)^2147483646", "1"},
+    {"(-1)^(-2147483647)", "-1"},
+    {"(-1)^2147483648", kInvalidFault},
+    {"2^2147483647", kOverflowFault},
+    {"0,5^(-2147483647)", kZeroDivideFault},
+    {"1,0000000001^65535", "1.00000655352147"},
+    {"(-3)^41", "-3.64729963771708E19"},
+};
+INSTANTIATE_TEST_SUITE_P(WholeExponents, MathMode, testing::ValuesIn(kWholeExponents));
+
 }  // namespace
 }  // namespace zahlbrett::test
