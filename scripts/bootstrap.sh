@@ -50,4 +50,4 @@ fi
 
 cmake -S . -B build -G Ninja -DZAHLBRETT_BUILD_TESTS=ON -DZAHLBRETT_BUILD_BENCH=ON
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure --timeout 600 -j "$jobs"
