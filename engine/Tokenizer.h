@@ -35,7 +35,22 @@ public:
     explicit Tokenizer(std::string_view text)
         : next_(text.data()), end_(text.data() + text.size()) {}
 
-    Token Next() {
+    Token Next() { return Read<true>(); }
+
+    // Next without the look-up of words, which is a call: every word comes
+    // as an "A", for the caller to classify.
+    Token NextUnclassified() { return Read<false>(); }
+
+    // The class of the token after the one Next returned last. A word counts
+    // as "A" whatever it names: callers only ask whether it is an operator.
+    char LookaheadClass() const { return next_ == end_ ? kEndClass : ClassOf(*next_); }
+
+    // Whether Next has returned the "=" that ends the text.
+    bool Finished() const { return finished_; }
+
+private:
+    template <bool kClassifyWords>
+    Token Read() {
         for (;;) {
             SkipOthers();
             if (next_ == end_) {
@@ -51,23 +66,17 @@ public:
             }
             if (kind == kWordClass) {
                 SkipRun(kWordClass);
-                const Token word = ClassifyWord(Span(start));
-                if (word.kind == kWordClass)
-                    continue;
-                return word;
+                if constexpr (kClassifyWords) {
+                    const Token word = ClassifyWord(Span(start));
+                    if (word.kind == kWordClass)
+                        continue;
+                    return word;
+                }
             }
             return {kind, Span(start)};
         }
     }
 
-    // The class of the token after the one Next returned last. A word counts
-    // as "A" whatever it names: callers only ask whether it is an operator.
-    char LookaheadClass() const { return next_ == end_ ? kEndClass : ClassOf(*next_); }
-
-    // Whether Next has returned the "=" that ends the text.
-    bool Finished() const { return finished_; }
-
-private:
     // Blanks come in runs of any length, so a loop over them would guess
     // its exit wrong half the time; the usual run is skipped in one step.
     void SkipOthers() {
