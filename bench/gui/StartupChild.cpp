@@ -1,38 +1,24 @@
 #include "bench/gui/StartupChild.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTest>
-#include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/Calculator.h"
-#include "app/DecimalMark.h"
 #include "app/ProgramState.h"
+#include "app/Startup.h"
 #include "app/help/HelpViewer.h"
-#include "numeric/Fpu.h"
 
 namespace zahlbrett::bench {
 namespace {
 
-// The start-up work of the program that costs time: the translations of Qt's
-// own texts, the icon, the decimal mark and the window with all its controls.
-std::unique_ptr<QWidget> CalculatorWindow(ProgramState& state, QTranslator& qtTexts)
-{
-    fpu::ResetEnvironment();
-    state.DecimalMark = DecimalMarkFrom(SystemDecimalPoint());
-    QApplication::setApplicationName(QStringLiteral("Zahlbrett"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zahlbrett-32.png")));
-    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexts);
-    }
+// The window as the program starts it, with all of its start-up work.
+std::unique_ptr<QWidget> CalculatorWindow(ProgramState& state) {
     return std::make_unique<THauptformular>(state, WindowServices{{}, {}, HelpFilePath()});
 }
 
@@ -57,11 +43,15 @@ int RunStartupChild(std::string_view kind, int argc, char** argv)
         std::fprintf(stderr, "unknown child kind\n");
         return 2;
     }
-    QApplication application(argc, argv);
     ProgramState state;
-    QTranslator qtTexts;
+    if (kind == "window")
+        Startup::BeforeApplication(state);
+    QApplication application(argc, argv);
+    std::optional<Startup> startup;
+    if (kind == "window")
+        startup.emplace(application, state);
     const std::unique_ptr<QWidget> window =
-        kind == "window" ? CalculatorWindow(state, qtTexts) : BareWindow(kind == "text");
+        kind == "window" ? CalculatorWindow(state) : BareWindow(kind == "text");
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
         std::fprintf(stderr, "window not exposed\n");

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTranslator>
+
+#include "app/DecimalMark.h"
+#include "app/ProgramState.h"
+
+class QApplication;
+
+namespace zahlbrett {
+
+// The program's start-up around the application object, in its order.
+class Startup {
+public:
+    // Before the application object exists: the floating-point environment,
+    // the decimal mark from the locale, and pixels used as they are.
+    static void BeforeApplication(ProgramState& state);
+
+    // With it: title, version, desktop entry, icon, Qt's own texts in German,
+    // and the watch for changes of the locale. Lives as long as the application.
+    Startup(QApplication& application, ProgramState& state);
+
+private:
+    QTranslator qtTexts_;
+    DecimalMarkWatcher decimalMark_;
+};
+
+}  // namespace zahlbrett
