@@ -61,25 +61,13 @@ inline Extended Mul(Extended a, Extended b) { return Pin(Pin(a) * Pin(b)); }
 inline Extended Div(Extended a, Extended b) { return Pin(Pin(a) / Pin(b)); }
 
 // Checked arithmetic: a fault is thrown before the result is returned.
-inline Extended CheckedAdd(Extended a, Extended b) {
-    const Extended r = Add(a, b);
+inline Extended Tested(Extended pinnedResult) {
     ThrowIfFaulted();
-    return r;
+    return pinnedResult;
 }
-inline Extended CheckedSub(Extended a, Extended b) {
-    const Extended r = Sub(a, b);
-    ThrowIfFaulted();
-    return r;
-}
-inline Extended CheckedMul(Extended a, Extended b) {
-    const Extended r = Mul(a, b);
-    ThrowIfFaulted();
-    return r;
-}
-inline Extended CheckedDiv(Extended a, Extended b) {
-    const Extended r = Div(a, b);
-    ThrowIfFaulted();
-    return r;
-}
+inline Extended CheckedAdd(Extended a, Extended b) { return Tested(Add(a, b)); }
+inline Extended CheckedSub(Extended a, Extended b) { return Tested(Sub(a, b)); }
+inline Extended CheckedMul(Extended a, Extended b) { return Tested(Mul(a, b)); }
+inline Extended CheckedDiv(Extended a, Extended b) { return Tested(Div(a, b)); }
 
 }  // namespace zahlbrett::fpu
