@@ -52,14 +52,16 @@ struct Levels {
 
 // The evaluator's own state is a handful of scalars that stay in registers
 // while the loop runs, as long as its address never escapes: the levels are
-// kept apart, and every step is inlined into Run.
+// kept apart, and every step is inlined into Run. The current level's value
+// is one of them: its slot in the levels is written only when the level is
+// left and around the few calls it must live across, since a call may change
+// every x87 register.
 class PrecedenceEvaluator {
 public:
     PrecedenceEvaluator(std::string_view text, Levels& levels, PassContext& context)
         : tokens_(text), levels_(levels), context_(context) {
         levels_.openedBy[0] = kEndClass;
         levels_.noOperand[0] = true;
-        levels_.value[0] = 0;
         levels_.pendingOperator[0] = 0;
     }
 
@@ -77,6 +79,16 @@ private:
     [[gnu::always_inline]] inline void ApplyFactorial();
     [[gnu::always_inline]] inline void ReadFunctionName(FunctionId function);
 
+    // Runs `call` with the level's value stored in its slot: a value that
+    // lived across a call of the loop would live in memory throughout.
+    template <class Call>
+    [[gnu::always_inline]] auto WithLevelValueStored(Call call) {
+        levels_.value[level_] = levelValue_;
+        const auto result = call();
+        levelValue_ = levels_.value[level_];
+        return result;
+    }
+
     Tokenizer tokens_;
     Levels& levels_;
     PassContext& context_;
@@ -84,16 +96,21 @@ private:
     int level_ = 0;
     bool functionAwaiting_ = false;
     Extended currentValue_ = 0;
+    Extended levelValue_ = 0;  // levels_.value[level_]
 };
 
 PrecedenceOutcome PrecedenceEvaluator::Run() {
     for (;;) {
-        const Token token = tokens_.Next();
+        Token token = tokens_.NextUnclassified();
+        if (token.kind == kWordClass)
+            token = WithLevelValueStored([&] { return ClassifyWord(token.text); });
         Flow flow = Flow::Continue;
         switch (token.kind) {
         case kNumberClass:
         case kValueNameClass:
-            currentValue_ = OperandValue(token, context_);
+            currentValue_ = OperandValueInline(token)
+                                ? OperandValue(token, context_)
+                                : WithLevelValueStored([&] { return OperandValue(token, context_); });
             flow = TakeOperand(tokens_.LookaheadClass());
             break;
         case '+': case '-': case '*': case '/': case '^':
@@ -118,8 +135,10 @@ PrecedenceOutcome PrecedenceEvaluator::Run() {
             break;
         case kEndClass:
             CloseLevels(kEndClass);
-            if (tokens_.Finished())
+            if (tokens_.Finished()) {
+                levels_.value[level_] = levelValue_;
                 return {PrecedenceOutcome::End::Value, levels_.value[0]};
+            }
             break;
         default:
             break;
@@ -135,13 +154,14 @@ PrecedenceEvaluator::Flow PrecedenceEvaluator::OpenLevel(char opener, Extended v
                                                          bool noOperand) {
     if (level_ + 1 == kLevelCount)
         return Flow::TooDeep;
+    levels_.value[level_] = levelValue_;
     ++level_;
     if (level_ > highestLevel_) {
         highestLevel_ = level_;
         levels_.pendingOperator[level_] = 0;
     }
     levels_.openedBy[level_] = opener;
-    levels_.value[level_] = value;
+    levelValue_ = value;
     levels_.noOperand[level_] = noOperand;
     return Flow::Continue;
 }
@@ -150,7 +170,7 @@ PrecedenceEvaluator::Flow PrecedenceEvaluator::OpenLevel(char opener, Extended v
 // to a new level when the lookahead binds tighter than it.
 PrecedenceEvaluator::Flow PrecedenceEvaluator::TakeOperand(char lookahead) {
     if (levels_.noOperand[level_]) {
-        levels_.value[level_] = currentValue_;
+        levelValue_ = currentValue_;
         levels_.noOperand[level_] = false;
         return Flow::Continue;
     }
@@ -158,7 +178,7 @@ PrecedenceEvaluator::Flow PrecedenceEvaluator::TakeOperand(char lookahead) {
     const int waitingRank = Rank(waiting);
     if (waitingRank > 0 && Rank(lookahead) > waitingRank)
         return OpenLevel(waiting, currentValue_, false);
-    ApplyOperator(levels_.value[level_], waiting, currentValue_, context_);
+    ApplyOperator(levelValue_, waiting, currentValue_, context_);
     return Flow::Continue;
 }
 
@@ -167,17 +187,21 @@ PrecedenceEvaluator::Flow PrecedenceEvaluator::CloseParenthesis() {
     if (levels_.openedBy[level_] == kEndClass)
         return Flow::Unmatched;
     // The arguments after ";" stay in their slots for max and min.
+    levels_.value[level_] = levelValue_;
     while (levels_.openedBy[level_] == kArgumentOpener)
         --level_;
     const char opener = levels_.openedBy[level_];
     // Anything else means the ")" only closed the argument levels of a ";"
     // outside any parenthesis.
-    if (opener != kParenthesisOpener && opener != kFunctionOpener)
+    if (opener != kParenthesisOpener && opener != kFunctionOpener) {
+        levelValue_ = levels_.value[level_];
         return Flow::Continue;
+    }
     currentValue_ = levels_.value[level_];
     --level_;
     // The function is the one last read at the level the ")" returns to,
-    // which need not be where the "(" was opened.
+    // which need not be where the "(" was opened. Its call comes before the
+    // level's value is taken up again, so that value lives across no call.
     if (opener == kFunctionOpener) {
         if (const auto function = levels_.function[level_]) {
             // Through a copy, so the evaluator's address stays its own.
@@ -186,6 +210,7 @@ PrecedenceEvaluator::Flow PrecedenceEvaluator::CloseParenthesis() {
             currentValue_ = argument;
         }
     }
+    levelValue_ = levels_.value[level_];
     return TakeOperand(tokens_.LookaheadClass());
 }
 
@@ -201,16 +226,18 @@ void PrecedenceEvaluator::CloseLevels(char delimiter) {
 }
 
 void PrecedenceEvaluator::CompleteLevel() {
-    currentValue_ = levels_.value[level_];
+    currentValue_ = levelValue_;
+    levels_.value[level_] = levelValue_;
     --level_;
-    ApplyOperator(levels_.value[level_], levels_.pendingOperator[level_], currentValue_, context_);
+    levelValue_ = levels_.value[level_];
+    ApplyOperator(levelValue_, levels_.pendingOperator[level_], currentValue_, context_);
 }
 
 // A sign before the first operand starts the level from zero.
 void PrecedenceEvaluator::SetOperator(char op) {
     CloseLevels(op);
     if (levels_.noOperand[level_]) {
-        levels_.value[level_] = 0;
+        levelValue_ = 0;
         levels_.noOperand[level_] = false;
     }
     levels_.pendingOperator[level_] = op;
@@ -220,7 +247,7 @@ void PrecedenceEvaluator::ApplyFactorial() {
     if (levels_.noOperand[level_])
         context_.errorFlag = true;
     else
-        levels_.value[level_] = Factorial(levels_.value[level_], context_);
+        levelValue_ = Factorial(levelValue_, context_);
 }
 
 // The next "(" becomes the function's argument; the two slots above take the
