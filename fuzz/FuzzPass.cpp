@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target over the whole evaluation pass.
 //
 // The first byte chooses the pass's setting: bit 0 the mode (1 mathematical,

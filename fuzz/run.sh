@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz target of the evaluation pass with clang, runs it once on a
 # few inputs of 1 MB, then fuzzes for SECONDS from the seeds in fuzz/corpus/.
 # Fails on any crash, leak, sanitizer report, timeout or memory overrun; the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into an empty folder and checks that everything lands
 # where the file system hierarchy and the desktop expect it.
 #   cmake -D BUILD_DIR=... -D STAGE=... -D BINDIR=bin -D DATADIR=share -D APP_ID=... -P CheckInstallTree.cmake

@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package with CPack and lists its contents and control
 # fields; checks the files and dependencies that an installation needs.
 # Skips (exit 77) where the Debian tools are missing.

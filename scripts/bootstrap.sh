@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up a Debian 12 machine for Zahlbrett and builds it.
 #
 #   scripts/bootstrap.sh start   install what the program needs, build it, start it

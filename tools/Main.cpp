@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zahlbrett-eval: evaluates expressions from standard input, one per line,
 // exactly as the window's evaluation pass does.
 

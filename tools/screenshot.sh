@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the picture of the window for the README: starts the real program
 # under Xvfb, types an expression with xdotool, stores its result in a with
 # Alt+A, uses a in the expression, and saves the window as a PNG.

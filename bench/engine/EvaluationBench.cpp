@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Throughput of one evaluation pass over long expressions, and its heap
 // allocations, next to a memchr scan of the same text.
 

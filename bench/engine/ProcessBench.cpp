@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // zahlbrett-eval as a whole process on a 10 MB expression line, against a
 // floor process that only reads the same file and finds its line ends.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Runs a program and prints what it used: its peak resident size in
    kilobytes and its processor time (user and system) in seconds.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* The floor of the whole-process benchmark: a process that does the least any
    line evaluator must do, reading standard input in blocks and finding the
    line ends with memchr. It prints the number of lines. */

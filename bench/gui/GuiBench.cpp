@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window benchmarks run offscreen; with --child=KIND the binary is one
 // child process of the start-up benchmark instead.
 

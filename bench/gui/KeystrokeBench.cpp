@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A typed character in `Enter` until `Result` shows the new value, with large
 // expressions in the field; next to it the same keystroke in a bare
 // QPlainTextEdit holding the same text, which is what Qt alone costs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up to the first exposed window: the calculator against a bare Qt 6
 // window, and against one that shows a label, each in a fresh process, in turn
 // so that all three see the same load.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of one checked operation, of clearing the flags, and of the number
 // texts, each beside a floor measured in the same run.
 

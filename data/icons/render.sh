@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the committed PNG icons from zahlbrett.svg (needs rsvg-convert and
 # ImageMagick; the build itself only uses the committed PNGs). The 32x32 icon
 # of the window is indexed with at most 16 colours.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memory keys and the variable fields: value and text kept apart, when a
 // pass runs, faults, and the decimal mark from the locale.
 #include <QCoreApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard shortcuts of the window's key handlers and the focus they leave.
 #include <QClipboard>
 #include <QGuiApplication>

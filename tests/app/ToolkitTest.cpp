@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The notifications of the toolkit layer, the 8-bit copy of the input field,
 // the fault guard and the decimal mark.
 #include <QAbstractItemView>

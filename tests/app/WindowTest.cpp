@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as it opens, its layout, the focus rules, the function picker,
 // the help button and the outcomes of a pass.
 #include <QAbstractItemView>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pass defers the fault tests of the operators to its end and runs again,
 // testing each operation, when a fault is pending. Over random expressions
 // full of faults, errors and functions, both must end alike.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tokenizer reads the usual number token while it finds its end; the
 // value must be ReadNumber's, bit for bit, and the fault too.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fault flags must be seen after the operation that raised them, in the
 // optimised build, whether the operands are known at compile time or not.
 
