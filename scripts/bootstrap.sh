@@ -20,7 +20,7 @@ program_packages=(
 )
 test_packages=(
     libgtest-dev libbenchmark-dev libmpfr-dev
-    clang-14 libfuzzer-14-dev
+    clang-14 libfuzzer-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file
 )
 
