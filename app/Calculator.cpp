@@ -96,18 +96,15 @@ void THauptformular::CalcResult() {
         state_.LastResult = 0;
         ApplyFocusRule();
         break;
-    case PassOutcome::Kind::Fehler:
-        Result->setText(QStringLiteral("Fehler"));
-        break;
-    case PassOutcome::Kind::Fault:
-        RaiseFault(outcome.fault);
+    case PassOutcome::Kind::Fehler: Result->setText(QStringLiteral("Fehler")); break;
+    case PassOutcome::Kind::Fault: RaiseFault(outcome.fault);
     }
 }
 
 void THauptformular::ApplyFocusRule() {
-    for (const QWidget* control : {static_cast<QWidget*>(Enter), static_cast<QWidget*>(A),
-                                   static_cast<QWidget*>(B), static_cast<QWidget*>(C),
-                                   static_cast<QWidget*>(D)})
+    for (const QWidget* control :
+         {static_cast<QWidget*>(Enter), static_cast<QWidget*>(A), static_cast<QWidget*>(B),
+          static_cast<QWidget*>(C), static_cast<QWidget*>(D)})
         if (HoldsFocus(control))
             return;
     Enter->setFocus();

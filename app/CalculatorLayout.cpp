@@ -65,7 +65,8 @@ struct MemoryColumn {
 const std::array<MemoryColumn, 4> kMemoryColumns = {{
     {184, 33, "M", "", "In %1 speichern", "Speichert das letzte Ergebnis in %1 (Alt+%2)"},
     {216, 41, "M+", "add", "Zu %1 addieren", "Addiert das letzte Ergebnis zu %1 (Strg+%2)"},
-    {256, 41, "M-", "sub", "Von %1 abziehen", "Zieht das letzte Ergebnis von %1 ab (Alt+Umschalt+%2)"},
+    {256, 41, "M-", "sub", "Von %1 abziehen",
+     "Zieht das letzte Ergebnis von %1 ab (Alt+Umschalt+%2)"},
     {296, 41, "MC", "clear", "%1 löschen", "Setzt %1 auf null (Strg+Umschalt+%2)"},
 }};
 
@@ -73,10 +74,11 @@ const std::array<MemoryColumn, 4> kMemoryColumns = {{
 constexpr std::array<int, 4> kRowTops = {120, 152, 184, 216};
 constexpr std::array<int, 4> kRowLabelWidths = {11, 11, 12, 12};
 constexpr std::array<const char*, 4> kRowLabelNames = {"Label2", "Label3", "Label4", "Label5"};
-const std::array<TextField* THauptformular::*, 4> kVariableFields = {
+const std::array<TextField * THauptformular::*, 4> kVariableFields = {
     &THauptformular::A, &THauptformular::B, &THauptformular::C, &THauptformular::D};
-const std::array<QLabel* THauptformular::*, 4> kVariableLabels = {
-    &THauptformular::Label2, &THauptformular::Label3, &THauptformular::Label4, &THauptformular::Label5};
+const std::array<QLabel * THauptformular::*, 4> kVariableLabels = {
+    &THauptformular::Label2, &THauptformular::Label3, &THauptformular::Label4,
+    &THauptformular::Label5};
 
 }  // namespace
 
@@ -90,8 +92,8 @@ void THauptformular::CreateControls() {
     move(kWindowPosition);
     resize(kOuterSize);
 
-    MathSelect = new RadioGroup({QStringLiteral("&Taschenrechner"), QStringLiteral("&Mathematisch")},
-                                1, guard_, this);
+    MathSelect = new RadioGroup(
+        {QStringLiteral("&Taschenrechner"), QStringLiteral("&Mathematisch")}, 1, guard_, this);
     MathSelect->setObjectName(QStringLiteral("MathSelect"));
     MathSelect->setGeometry(16, 0, 169, 65);
     MathSelect->setFont(Arial17());
@@ -119,12 +121,13 @@ void THauptformular::CreateControls() {
     Describe(Enter, QStringLiteral("Eingabe"),
              QStringLiteral("Der Rechenausdruck; das Ergebnis folgt jeder Änderung"));
 
-    Funktionen = new FunctionPicker(
-        {QStringLiteral("abs"), QStringLiteral("acos"), QStringLiteral("acosh"), QStringLiteral("asin"),
-         QStringLiteral("asinh"), QStringLiteral("atan"), QStringLiteral("atanh"), QStringLiteral("cos"),
-         QStringLiteral("cosh"), QStringLiteral("ln"), QStringLiteral("sin"), QStringLiteral("sinh"),
-         QStringLiteral("sqr"), QStringLiteral("tan"), QStringLiteral("tanh")},
-        QStringLiteral("Funktionen"), guard_, this);
+    Funktionen =
+        new FunctionPicker({QStringLiteral("abs"), QStringLiteral("acos"), QStringLiteral("acosh"),
+                            QStringLiteral("asin"), QStringLiteral("asinh"), QStringLiteral("atan"),
+                            QStringLiteral("atanh"), QStringLiteral("cos"), QStringLiteral("cosh"),
+                            QStringLiteral("ln"), QStringLiteral("sin"), QStringLiteral("sinh"),
+                            QStringLiteral("sqr"), QStringLiteral("tan"), QStringLiteral("tanh")},
+                           QStringLiteral("Funktionen"), guard_, this);
     Funktionen->setObjectName(QStringLiteral("Funktionen"));
     Funktionen->setGeometry(16, 72, 129, 27);
     Funktionen->setFont(Arial17());
@@ -166,7 +169,8 @@ void THauptformular::CreateControls() {
         }
     }
 
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Ergebnis:"), {344, 201, 70, 19}, Qt::AlignTop);
+    Label1 =
+        MakeLabel(this, "Label1", QStringLiteral("Ergebnis:"), {344, 201, 70, 19}, Qt::AlignTop);
 
     Result = new TextField(guard_, this);
     Result->setObjectName(QStringLiteral("Result"));

@@ -19,7 +19,8 @@ char DecimalMarkFrom(const QString& decimalPoint) {
     return static_cast<char>(decimalPoint.front().unicode());
 }
 
-DecimalMarkWatcher::DecimalMarkWatcher(ProgramState& state, DecimalPointQuery query, QObject* parent)
+DecimalMarkWatcher::DecimalMarkWatcher(ProgramState& state, DecimalPointQuery query,
+                                       QObject* parent)
     : QObject(parent), state_(state), query_(std::move(query)) {}
 
 void DecimalMarkWatcher::Refresh() { state_.DecimalMark = DecimalMarkFrom(query_()); }

@@ -14,9 +14,12 @@ namespace zahlbrett {
 // in its text field; setting its text from the program runs nothing.
 class FunctionPicker : public QComboBox {
 public:
-    FunctionPicker(const QStringList& items, const QString& text, EventGuard& guard, QWidget* parent);
+    FunctionPicker(const QStringList& items, const QString& text, EventGuard& guard,
+                   QWidget* parent);
 
-    void SetChangeHandler(std::function<void()> handler) { notifier_.SetHandler(std::move(handler)); }
+    void SetChangeHandler(std::function<void()> handler) {
+        notifier_.SetHandler(std::move(handler));
+    }
 
     QString Text() const { return currentText(); }
     void SetText(const QString& text) { setEditText(text); }

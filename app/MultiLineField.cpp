@@ -20,7 +20,8 @@ MultiLineField::MultiLineField(EventGuard& guard, QWidget* parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(document(), &QTextDocument::contentsChange, this, &MultiLineField::FollowContentsChange);
+    connect(document(), &QTextDocument::contentsChange, this,
+            &MultiLineField::FollowContentsChange);
 }
 
 void MultiLineField::Clear() {

@@ -20,7 +20,9 @@ class MultiLineField : public QPlainTextEdit {
 public:
     MultiLineField(EventGuard& guard, QWidget* parent);
 
-    void SetChangeHandler(std::function<void()> handler) { notifier_.SetHandler(std::move(handler)); }
+    void SetChangeHandler(std::function<void()> handler) {
+        notifier_.SetHandler(std::move(handler));
+    }
 
     const std::string& EightBitText() const { return eightBit_; }
 

@@ -52,7 +52,8 @@ void RadioGroup::ArrangeItems() {
     const int itemHeight = room / count;
     const int top = kInsetTop + (room % count) / 2;
     for (int i = 0; i < count; ++i)
-        Item(i)->setGeometry(kInsetLeft, top + i * itemHeight, width() - 2 * kInsetLeft, itemHeight);
+        Item(i)->setGeometry(kInsetLeft, top + i * itemHeight, width() - 2 * kInsetLeft,
+                             itemHeight);
 }
 
 }  // namespace zahlbrett

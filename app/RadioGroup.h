@@ -22,7 +22,9 @@ class RadioGroup : public QGroupBox {
 public:
     RadioGroup(const QStringList& items, int selected, EventGuard& guard, QWidget* parent);
 
-    void SetClickHandler(std::function<void()> handler) { notifier_.SetHandler(std::move(handler)); }
+    void SetClickHandler(std::function<void()> handler) {
+        notifier_.SetHandler(std::move(handler));
+    }
 
     // The selected item, -1 for none.
     int ItemIndex() const;

@@ -16,7 +16,9 @@ class TextField : public QLineEdit {
 public:
     TextField(EventGuard& guard, QWidget* parent);
 
-    void SetChangeHandler(std::function<void()> handler) { notifier_.SetHandler(std::move(handler)); }
+    void SetChangeHandler(std::function<void()> handler) {
+        notifier_.SetHandler(std::move(handler));
+    }
 
     // Sets the text from the program; the change handler runs before this returns.
     void SetText(const QString& text);

@@ -19,10 +19,11 @@ inline bool IsCommandKey(const QKeyEvent& event) {
 // Lets `handle` see `event` with other modifiers and text, and hands back
 // whether it took the key.
 template <class Handle>
-void HandleKeyAs(QKeyEvent* event, Qt::KeyboardModifiers modifiers, const QString& text, Handle handle) {
+void HandleKeyAs(QKeyEvent* event, Qt::KeyboardModifiers modifiers, const QString& text,
+                 Handle handle) {
     QKeyEvent changed(event->type(), event->key(), modifiers, event->nativeScanCode(),
-                      event->nativeVirtualKey(), event->nativeModifiers(), text, event->isAutoRepeat(),
-                      event->count());
+                      event->nativeVirtualKey(), event->nativeModifiers(), text,
+                      event->isAutoRepeat(), event->count());
     handle(&changed);
     event->setAccepted(changed.isAccepted());
 }

@@ -33,7 +33,8 @@ inline int LeadingDigits(std::uint64_t word) {
     // A digit has the high nibble 3 and a low nibble that stays below 16
     // when 6 is added.
     const std::uint64_t highNibble = (word & EachByte(0xF0)) ^ EachByte(0x30);
-    const std::uint64_t lowNibbleAboveNine = ((word & EachByte(0x0F)) + EachByte(0x06)) & EachByte(0xF0);
+    const std::uint64_t lowNibbleAboveNine =
+        ((word & EachByte(0x0F)) + EachByte(0x06)) & EachByte(0xF0);
     return LeadingZeroBytes(highNibble | lowNibbleAboveNine);
 }
 
@@ -41,9 +42,9 @@ inline int LeadingDigits(std::uint64_t word) {
 inline std::uint64_t DigitsValue(std::uint64_t word, int count) {
     // The digits move to the end of the eight, behind zeros.
     std::uint64_t digits = (word - EachByte('0')) << (8 * (kWidth - count));
-    digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FFu;        // pairs
-    digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFFu;      // fours
-    return (digits * 10000 + (digits >> 32)) & 0x00000000FFFFFFFFu;     // eight
+    digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FFu;    // pairs
+    digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFFu;  // fours
+    return (digits * 10000 + (digits >> 32)) & 0x00000000FFFFFFFFu;  // eight
 }
 
 }  // namespace zahlbrett::byte_run

@@ -9,11 +9,11 @@ namespace zahlbrett {
 
 // Class codes of tokens. Operators and delimiters are their own character.
 inline constexpr char kNumberClass = 'N';
-inline constexpr char kWordClass = 'A';      // a word that names nothing
+inline constexpr char kWordClass = 'A';  // a word that names nothing
 inline constexpr char kFunctionClass = 'F';
 inline constexpr char kValueNameClass = 'V';
-inline constexpr char kOtherClass = 'x';     // blank, line break, other punctuation, bytes above 127
-inline constexpr char kEndClass = '=';       // also the class of the "=" appended to every text
+inline constexpr char kOtherClass = 'x';  // blank, line break, other punctuation, bytes above 127
+inline constexpr char kEndClass = '=';    // also the class of the "=" appended to every text
 
 namespace detail {
 constexpr std::array<char, 256> MakeClassTable() {

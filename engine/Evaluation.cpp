@@ -23,12 +23,9 @@ PassOutcome Evaluate(std::string_view text, Mode mode, PassContext& context) {
         return Finish(EvaluateLeftToRight(text, context), context);
     const PrecedenceOutcome outcome = EvaluateWithPrecedence(text, context);
     switch (outcome.end) {
-    case PrecedenceOutcome::End::Unmatched:
-        return {PassOutcome::Kind::Fehler};
-    case PrecedenceOutcome::End::TooDeep:
-        return {PassOutcome::Kind::Error};
-    case PrecedenceOutcome::End::Value:
-        break;
+    case PrecedenceOutcome::End::Unmatched: return {PassOutcome::Kind::Fehler};
+    case PrecedenceOutcome::End::TooDeep: return {PassOutcome::Kind::Error};
+    case PrecedenceOutcome::End::Value: break;
     }
     return Finish(outcome.value, context);
 }

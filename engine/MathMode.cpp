@@ -111,20 +111,19 @@ PrecedenceOutcome PrecedenceEvaluator::Run() {
         switch (token.kind) {
         case kNumberClass:
         case kValueNameClass:
-            currentValue_ = OperandValueInline(token)
-                                ? OperandValue(token, context_)
-                                : WithLevelValueStored([&] { return OperandValue(token, context_); });
+            currentValue_ =
+                OperandValueInline(token)
+                    ? OperandValue(token, context_)
+                    : WithLevelValueStored([&] { return OperandValue(token, context_); });
             flow = TakeOperand(tokens_.LookaheadClass());
             break;
-        case '+': case '-': case '*': case '/': case '^':
-            SetOperator(token.kind);
-            break;
-        case '!':
-            ApplyFactorial();
-            break;
-        case kFunctionClass:
-            ReadFunctionName(token.Function());
-            break;
+        case '+':
+        case '-':
+        case '*':
+        case '/':
+        case '^': SetOperator(token.kind); break;
+        case '!': ApplyFactorial(); break;
+        case kFunctionClass: ReadFunctionName(token.Function()); break;
         case '(':
             flow = OpenLevel(functionAwaiting_ ? kFunctionOpener : kParenthesisOpener, 0, true);
             functionAwaiting_ = false;
@@ -133,9 +132,7 @@ PrecedenceOutcome PrecedenceEvaluator::Run() {
             CloseLevels(';');
             flow = OpenLevel(kArgumentOpener, 0, true);
             break;
-        case ')':
-            flow = CloseParenthesis();
-            break;
+        case ')': flow = CloseParenthesis(); break;
         case kEndClass:
             CloseLevels(kEndClass);
             if (tokens_.Finished()) {
@@ -143,8 +140,7 @@ PrecedenceOutcome PrecedenceEvaluator::Run() {
                 return {PrecedenceOutcome::End::Value, levels_.value[0]};
             }
             break;
-        default:
-            break;
+        default: break;
         }
         if (flow == Flow::Unmatched)
             return {PrecedenceOutcome::End::Unmatched};

@@ -59,7 +59,11 @@ Extended EvaluateLeftToRight(std::string_view text, PassContext& context) {
             running = currentValue;
             break;
         }
-        case '+': case '-': case '*': case '/': case '^':
+        case '+':
+        case '-':
+        case '*':
+        case '/':
+        case '^':
             if (noOperand) {
                 running = 0;
                 noOperand = false;
@@ -76,8 +80,7 @@ Extended EvaluateLeftToRight(std::string_view text, PassContext& context) {
             if (tokens.Finished())
                 return running;
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }

@@ -13,11 +13,17 @@ constexpr std::size_t kLongestName = 5;
 
 bool CanStartName(char c) {
     switch (c) {
-    case 'a': case 'b': case 'c': case 'd': case 'e':
-    case 'l': case 'm': case 'p': case 's': case 't':
-        return true;
-    default:
-        return false;
+    case 'a':
+    case 'b':
+    case 'c':
+    case 'd':
+    case 'e':
+    case 'l':
+    case 'm':
+    case 'p':
+    case 's':
+    case 't': return true;
+    default: return false;
     }
 }
 

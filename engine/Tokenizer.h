@@ -17,8 +17,8 @@ namespace zahlbrett {
 struct Token {
     char kind = kEndClass;
     std::string_view text = {};
-    std::uint8_t name = 0;    // the FunctionId of an "F", the ValueName of a "V"
-    NumberDigits digits = {}; // of an "N"
+    std::uint8_t name = 0;     // the FunctionId of an "F", the ValueName of a "V"
+    NumberDigits digits = {};  // of an "N"
 
     FunctionId Function() const { return static_cast<FunctionId>(name); }
     ValueName Value() const { return static_cast<ValueName>(name); }

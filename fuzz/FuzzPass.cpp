@@ -33,8 +33,8 @@ struct FuzzPass {
 std::string_view TakeField(std::string_view& rest) {
     if (rest.empty())
         return {};
-    const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(rest[0]) % 32,
-                                                     rest.size() - 1);
+    const std::size_t length =
+        std::min<std::size_t>(static_cast<unsigned char>(rest[0]) % 32, rest.size() - 1);
     const std::string_view field = rest.substr(1, length);
     rest.remove_prefix(1 + length);
     return field;

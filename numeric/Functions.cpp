@@ -16,7 +16,7 @@ namespace zahlbrett {
 namespace {
 
 constexpr std::array<std::string_view, 17> kFunctionNames = {
-    "abs", "acos", "acosh", "asin", "asinh", "atan", "atanh", "cos", "cosh",
+    "abs", "acos", "acosh", "asin", "asinh", "atan", "atanh", "cos",  "cosh",
     "ln",  "max",  "min",   "sin",  "sinh",  "sqr",  "tan",   "tanh",
 };
 
@@ -159,7 +159,9 @@ std::optional<ValueName> FindValueName(std::string_view word) {
     return std::nullopt;
 }
 
-std::string_view FunctionName(FunctionId id) { return kFunctionNames[static_cast<std::size_t>(id)]; }
+std::string_view FunctionName(FunctionId id) {
+    return kFunctionNames[static_cast<std::size_t>(id)];
+}
 
 Extended NamedValue(ValueName name, const PassContext& context) {
     switch (name) {

@@ -14,8 +14,23 @@ namespace zahlbrett {
 
 // The seventeen function names, in the order in which words are compared.
 enum class FunctionId : std::uint8_t {
-    Abs, Acos, Acosh, Asin, Asinh, Atan, Atanh, Cos, Cosh,
-    Ln, Max, Min, Sin, Sinh, Sqr, Tan, Tanh,
+    Abs,
+    Acos,
+    Acosh,
+    Asin,
+    Asinh,
+    Atan,
+    Atanh,
+    Cos,
+    Cosh,
+    Ln,
+    Max,
+    Min,
+    Sin,
+    Sinh,
+    Sqr,
+    Tan,
+    Tanh,
 };
 
 // The six value names.

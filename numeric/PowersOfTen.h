@@ -23,8 +23,7 @@ inline constexpr Extended P32[16] = {
 
 // P512[j] = 10^(512 j) for j = 1 to 9; entry 0 is unused.
 inline constexpr Extended P512[10] = {
-    1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
-    1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
+    1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
 };
 
 }  // namespace zahlbrett::powers_of_ten

@@ -23,10 +23,9 @@ constexpr std::size_t kInitialCapacity = std::size_t{2} << 20;
 
 // Maps `capacity` bytes, or remaps the `oldCapacity` bytes at `data` to them.
 char* MapBuffer(char* data, std::size_t oldCapacity, std::size_t capacity) {
-    void* const mapped =
-        data == nullptr
-            ? mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-            : mremap(data, oldCapacity, capacity, MREMAP_MAYMOVE);
+    void* const mapped = data == nullptr ? mmap(nullptr, capacity, PROT_READ | PROT_WRITE,
+                                                MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                                         : mremap(data, oldCapacity, capacity, MREMAP_MAYMOVE);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
     // Only a hint: without huge pages the buffer still works.
@@ -104,4 +103,3 @@ bool LineReader::Fill() {
 }
 
 }  // namespace zahlbrett::tools
-

@@ -14,15 +14,13 @@ constexpr qint64 kMaxHelpFileBytes = 4 * 1024 * 1024;
 
 constexpr QStringView kHeaderWord = u"@thema";
 
-bool IsHeader(QStringView line)
-{
-    return line.startsWith(kHeaderWord)
-           && (line.size() == kHeaderWord.size() || line[kHeaderWord.size()].isSpace());
+bool IsHeader(QStringView line) {
+    return line.startsWith(kHeaderWord) &&
+           (line.size() == kHeaderWord.size() || line[kHeaderWord.size()].isSpace());
 }
 
 // The context number and title of a header line; false where either is missing.
-bool ParseHeader(QStringView line, HelpTopic& topic)
-{
+bool ParseHeader(QStringView line, HelpTopic& topic) {
     const QStringView rest = line.mid(kHeaderWord.size()).trimmed();
     const qsizetype gap = rest.indexOf(u' ');
     if (gap < 0) {
@@ -36,16 +34,14 @@ bool ParseHeader(QStringView line, HelpTopic& topic)
 
 }  // namespace
 
-HelpFile HelpFile::Failure(HelpFileError error, int line)
-{
+HelpFile HelpFile::Failure(HelpFileError error, int line) {
     HelpFile file;
     file.error_ = error;
     file.errorLine_ = line;
     return file;
 }
 
-HelpFile HelpFile::Parse(const QByteArray& content)
-{
+HelpFile HelpFile::Parse(const QByteArray& content) {
     QStringDecoder decoder(QStringConverter::Utf8);
     const QString text = decoder.decode(content);
     if (decoder.hasError()) {
@@ -86,8 +82,7 @@ HelpFile HelpFile::Parse(const QByteArray& content)
     return file;
 }
 
-HelpFile HelpFile::Read(const QString& path)
-{
+HelpFile HelpFile::Read(const QString& path) {
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly)) {
         return Failure(HelpFileError::Unreadable);
@@ -102,42 +97,43 @@ HelpFile HelpFile::Read(const QString& path)
     return Parse(content);
 }
 
-const HelpTopic* HelpFile::Topic(int context) const
-{
+const HelpTopic* HelpFile::Topic(int context) const {
     const auto found = topics_.constFind(context);
     return found == topics_.cend() ? nullptr : &found.value();
 }
 
-QString DescribeHelpFileError(const HelpFile& file, const QString& path)
-{
+QString DescribeHelpFileError(const HelpFile& file, const QString& path) {
     const QString name = QStringLiteral("„%1“").arg(path);
     const QString line = QString::number(file.ErrorLine());
     switch (file.Error()) {
-    case HelpFileError::None:
-        return {};
+    case HelpFileError::None: return {};
     case HelpFileError::Unreadable:
         return QStringLiteral("Die Hilfedatei %1 konnte nicht geöffnet werden.").arg(name);
-    case HelpFileError::TooLarge:
-        return QStringLiteral("Die Hilfedatei %1 ist zu groß.").arg(name);
+    case HelpFileError::TooLarge: return QStringLiteral("Die Hilfedatei %1 ist zu groß.").arg(name);
     case HelpFileError::NotUtf8:
         return QStringLiteral("Die Hilfedatei %1 ist kein UTF-8-Text.").arg(name);
     case HelpFileError::TextBeforeFirstTopic:
-        return QStringLiteral("Die Datei %1 ist keine Zahlbrett-Hilfedatei: Zeile %2 gehört zu "
-                              "keinem Thema.").arg(name, line);
+        return QStringLiteral(
+                   "Die Datei %1 ist keine Zahlbrett-Hilfedatei: Zeile %2 gehört zu "
+                   "keinem Thema.")
+            .arg(name, line);
     case HelpFileError::BadHeader:
-        return QStringLiteral("Die Hilfedatei %1 ist fehlerhaft: Zeile %2 nennt keine gültige "
-                              "Kontextnummer mit Titel.").arg(name, line);
+        return QStringLiteral(
+                   "Die Hilfedatei %1 ist fehlerhaft: Zeile %2 nennt keine gültige "
+                   "Kontextnummer mit Titel.")
+            .arg(name, line);
     case HelpFileError::DuplicateContext:
-        return QStringLiteral("Die Hilfedatei %1 ist fehlerhaft: Die Kontextnummer in Zeile %2 "
-                              "kommt schon vorher vor.").arg(name, line);
+        return QStringLiteral(
+                   "Die Hilfedatei %1 ist fehlerhaft: Die Kontextnummer in Zeile %2 "
+                   "kommt schon vorher vor.")
+            .arg(name, line);
     case HelpFileError::NoTopics:
         return QStringLiteral("Die Hilfedatei %1 enthält keine Themen.").arg(name);
     }
     return {};
 }
 
-QString TopicAddress(int context)
-{
+QString TopicAddress(int context) {
     return QStringLiteral("%1:%2").arg(QLatin1String(kTopicScheme)).arg(context);
 }
 

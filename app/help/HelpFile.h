@@ -19,8 +19,8 @@ struct HelpTopic {
 // Why a help file could not be used.
 enum class HelpFileError {
     None,
-    Unreadable,            // missing, a folder, or no read permission
-    TooLarge,              // larger than any help text we ship by far
+    Unreadable,  // missing, a folder, or no read permission
+    TooLarge,    // larger than any help text we ship by far
     NotUtf8,
     TextBeforeFirstTopic,  // the file does not start with a topic header
     BadHeader,             // a header without a positive context number or a title

@@ -15,8 +15,7 @@ namespace {
 
 // The help window that belongs to `owner`; a window without owner is a
 // top-level widget of its own.
-HelpWindow* ExistingHelpWindow(QWidget* owner)
-{
+HelpWindow* ExistingHelpWindow(QWidget* owner) {
     if (owner) {
         return owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     }
@@ -29,15 +28,13 @@ HelpWindow* ExistingHelpWindow(QWidget* owner)
     return nullptr;
 }
 
-void ReportHelpProblem(QWidget* owner, const QString& text)
-{
+void ReportHelpProblem(QWidget* owner, const QString& text) {
     QMessageBox::warning(owner, QStringLiteral("Zahlbrett – Hilfe"), text);
 }
 
 }  // namespace
 
-void ShowHelpContext(QWidget* owner, const QString& helpFile, int context)
-{
+void ShowHelpContext(QWidget* owner, const QString& helpFile, int context) {
     const HelpFile file = HelpFile::Read(helpFile);
     if (!file.IsValid()) {
         ReportHelpProblem(owner, DescribeHelpFileError(file, helpFile));
@@ -45,7 +42,9 @@ void ShowHelpContext(QWidget* owner, const QString& helpFile, int context)
     }
     if (!file.Topic(context)) {
         ReportHelpProblem(owner, QStringLiteral("Die Hilfedatei „%1“ enthält kein Thema mit der "
-                                                "Kontextnummer %2.").arg(helpFile).arg(context));
+                                                "Kontextnummer %2.")
+                                     .arg(helpFile)
+                                     .arg(context));
         return;
     }
     HelpWindow* window = ExistingHelpWindow(owner);
@@ -58,12 +57,12 @@ void ShowHelpContext(QWidget* owner, const QString& helpFile, int context)
     window->ShowTopic(file, context);
 }
 
-QString HelpFilePath()
-{
+QString HelpFilePath() {
     const QString configured = QStringLiteral(ZAHLBRETT_HELP_DIR);
     const QString folder = configured.isEmpty()
-        ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(ZAHLBRETT_HELP_DIR_FROM_BIN))
-        : configured;
+                               ? QDir(QCoreApplication::applicationDirPath())
+                                     .filePath(QStringLiteral(ZAHLBRETT_HELP_DIR_FROM_BIN))
+                               : configured;
     return QDir::cleanPath(QDir(folder).absoluteFilePath(QStringLiteral("Zahlbrett.hlp")));
 }
 

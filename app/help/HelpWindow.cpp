@@ -16,8 +16,7 @@ namespace {
 constexpr int kContentsContext = 1;
 
 // The topic that an address names, or 0 where it names none.
-int ContextOf(const QUrl& address)
-{
+int ContextOf(const QUrl& address) {
     if (address.scheme() != QLatin1String(kTopicScheme)) {
         return 0;
     }
@@ -28,13 +27,9 @@ int ContextOf(const QUrl& address)
 
 }  // namespace
 
-HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)
-{
-    setOpenExternalLinks(false);
-}
+HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) { setOpenExternalLinks(false); }
 
-void HelpBrowser::ShowTopic(int context)
-{
+void HelpBrowser::ShowTopic(int context) {
     const QUrl address(TopicAddress(context));
     if (source() == address) {
         reload();  // the file may have changed since this topic was shown
@@ -43,8 +38,7 @@ void HelpBrowser::ShowTopic(int context)
     }
 }
 
-QVariant HelpBrowser::loadResource(int type, const QUrl& name)
-{
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (type != QTextDocument::HtmlResource || name.scheme() != QLatin1String(kTopicScheme)) {
         return QTextBrowser::loadResource(type, name);
     }
@@ -56,8 +50,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 }
 
 HelpWindow::HelpWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), browser_(new HelpBrowser(this))
-{
+    : QWidget(owner, Qt::Window), browser_(new HelpBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     resize(560, 480);
@@ -82,8 +75,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     layout->addWidget(browser_);
 }
 
-void HelpWindow::ShowTopic(const HelpFile& file, int context)
-{
+void HelpWindow::ShowTopic(const HelpFile& file, int context) {
     browser_->SetHelpFile(file);
     browser_->ShowTopic(context);
     UpdateTitle(browser_->source());
@@ -92,8 +84,7 @@ void HelpWindow::ShowTopic(const HelpFile& file, int context)
     activateWindow();
 }
 
-void HelpWindow::UpdateTitle(const QUrl& address)
-{
+void HelpWindow::UpdateTitle(const QUrl& address) {
     const HelpTopic* topic = browser_->File().Topic(ContextOf(address));
     const QString base = QStringLiteral("Zahlbrett – Hilfe");
     setWindowTitle(topic ? QStringLiteral("%1: %2").arg(base, topic->title) : base);

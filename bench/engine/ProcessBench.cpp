@@ -35,8 +35,8 @@ class ExpressionFile {
 public:
     explicit ExpressionFile(std::size_t megabytes)
         : path_(std::filesystem::temp_directory_path() /
-                ("zahlbrett-bench-" + std::to_string(getpid()) + "-" +
-                 std::to_string(megabytes) + "MB.txt")) {
+                ("zahlbrett-bench-" + std::to_string(getpid()) + "-" + std::to_string(megabytes) +
+                 "MB.txt")) {
         const std::string line = GenerateExpression(megabytes * kMegabyte) + "\n";
         std::ofstream(path_, std::ios::binary).write(line.data(), line.size());
         bytes_ = line.size();
@@ -140,7 +140,9 @@ void BM_WholeProcess(benchmark::State& state) {
     }
 
     const auto runs = static_cast<double>(state.iterations());
-    const auto speed = [&](double seconds) { return MegabytesPerSecond(large.Bytes(), seconds / runs); };
+    const auto speed = [&](double seconds) {
+        return MegabytesPerSecond(large.Bytes(), seconds / runs);
+    };
     const double evalSpeed = speed(evalLarge.cpuSeconds);
     const double floorSpeed = speed(floor.cpuSeconds);
     state.counters["eval_MBps"] = evalSpeed;

@@ -12,15 +12,14 @@
 
 #include "bench/gui/StartupChild.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     const std::string_view option = argc > 1 ? argv[1] : "";
     if (option.starts_with(zahlbrett::bench::kChildOption)) {
-        return zahlbrett::bench::RunStartupChild(option.substr(zahlbrett::bench::kChildOption.size()),
-                                                 argc, argv);
+        return zahlbrett::bench::RunStartupChild(
+            option.substr(zahlbrett::bench::kChildOption.size()), argc, argv);
     }
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

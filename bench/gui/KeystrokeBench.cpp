@@ -17,8 +17,8 @@
 
 #include "app/Calculator.h"
 #include "app/MultiLineField.h"
-#include "app/TextField.h"
 #include "app/ProgramState.h"
+#include "app/TextField.h"
 #include "bench/gui/Median.h"
 #include "bench/gui/StartupChild.h"
 
@@ -29,11 +29,10 @@ enum class Shape { Lines, OneLine };
 
 // An expression of about `bytes` characters that uses numbers, all operators,
 // parentheses and functions; in lines of about 60 characters or in one line.
-QString Expression(std::size_t bytes, Shape shape)
-{
+QString Expression(std::size_t bytes, Shape shape) {
     static const QString kPieces[] = {
-        QStringLiteral("12,5+3*4"), QStringLiteral("-sin(30)/2"), QStringLiteral("+(7-2)^2"),
-        QStringLiteral("*max(2;3)"), QStringLiteral("-4!+a"), QStringLiteral("/ln(10)"),
+        QStringLiteral("12,5+3*4"),  QStringLiteral("-sin(30)/2"), QStringLiteral("+(7-2)^2"),
+        QStringLiteral("*max(2;3)"), QStringLiteral("-4!+a"),      QStringLiteral("/ln(10)"),
     };
     QString text;
     text.reserve(static_cast<qsizetype>(bytes) + 64);
@@ -50,8 +49,7 @@ QString Expression(std::size_t bytes, Shape shape)
     return text;
 }
 
-double SecondsFor(const auto& action)
-{
+double SecondsFor(const auto& action) {
     const long long start = MonotonicNanoseconds();
     action();
     return (MonotonicNanoseconds() - start) * 1e-9;
@@ -63,8 +61,7 @@ class Typist {
 public:
     explicit Typist(QPlainTextEdit* field) : field_(field) { field_->moveCursor(QTextCursor::End); }
 
-    double NextKeystroke()
-    {
+    double NextKeystroke() {
         const Qt::Key key = typed_ ? Qt::Key_Backspace : Qt::Key_1;
         typed_ = !typed_;
         return SecondsFor([&] { QTest::keyClick(field_, key); });
@@ -75,15 +72,13 @@ private:
     bool typed_ = false;
 };
 
-void ShowAndSettle(QWidget& widget)
-{
+void ShowAndSettle(QWidget& widget) {
     widget.show();
     (void)QTest::qWaitForWindowExposed(&widget);
     QCoreApplication::processEvents();
 }
 
-void KeystrokeToResult(benchmark::State& state)
-{
+void KeystrokeToResult(benchmark::State& state) {
     const auto bytes = static_cast<std::size_t>(state.range(0));
     const QString text = Expression(bytes, static_cast<Shape>(state.range(1)));
 

@@ -10,8 +10,7 @@ namespace zahlbrett::bench {
 
 // The median of the samples (the upper one of the middle two for an even
 // count); the samples are reordered.
-inline double Median(std::vector<double>& samples)
-{
+inline double Median(std::vector<double>& samples) {
     if (samples.empty()) {
         return 0;
     }

@@ -27,8 +27,7 @@ namespace {
 
 // Seconds from spawning this binary as a child of `kind` to its window
 // being exposed, as the child reports it.
-double TimeToExposedWindow(const std::string& kind)
-{
+double TimeToExposedWindow(const std::string& kind) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         throw std::runtime_error("pipe failed");
@@ -41,7 +40,8 @@ double TimeToExposedWindow(const std::string& kind)
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const std::string self = "/proc/self/exe";
     const std::string option = std::string(kChildOption) + kind;
-    char* const argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(option.c_str()), nullptr};
+    char* const argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(option.c_str()),
+                          nullptr};
 
     const long long start = MonotonicNanoseconds();
     pid_t child = 0;
@@ -64,8 +64,7 @@ double TimeToExposedWindow(const std::string& kind)
     return (exposed - start) * 1e-9;
 }
 
-void StartUpToExposedWindow(benchmark::State& state)
-{
+void StartUpToExposedWindow(benchmark::State& state) {
     std::vector<double> window;
     std::vector<double> bare;
     std::vector<double> text;

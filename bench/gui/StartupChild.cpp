@@ -28,8 +28,7 @@ std::unique_ptr<QWidget> CalculatorWindow(ProgramState& state) {
 // The floor: the least a Qt 6 program does to show a window of the same size.
 // With `text`, one label in it, so the font database is set up as well, which
 // any window that shows text pays for.
-std::unique_ptr<QWidget> BareWindow(bool text)
-{
+std::unique_ptr<QWidget> BareWindow(bool text) {
     auto window = std::make_unique<QWidget>();
     window->resize(629, 283);
     if (text) {
@@ -40,8 +39,7 @@ std::unique_ptr<QWidget> BareWindow(bool text)
 
 }  // namespace
 
-int RunStartupChild(std::string_view kind, int argc, char** argv)
-{
+int RunStartupChild(std::string_view kind, int argc, char** argv) {
     if (kind != "bare" && kind != "text" && kind != "window") {
         std::fprintf(stderr, "unknown child kind\n");
         return 2;

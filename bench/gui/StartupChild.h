@@ -15,8 +15,7 @@ inline constexpr std::string_view kChildOption = "--child=";
 int RunStartupChild(std::string_view kind, int argc, char** argv);
 
 // CLOCK_MONOTONIC is one clock for all processes of the machine.
-inline long long MonotonicNanoseconds()
-{
+inline long long MonotonicNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;

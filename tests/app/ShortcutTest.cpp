@@ -98,7 +98,8 @@ void ShortcutTest::shortcut_data() {
     const QString same = QStringLiteral("5 5 5 5");
     const auto row = [&](const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers,
                          const QString& result, int mode, int unit, const QString& enter) {
-        QTest::newRow(name) << int(key) << modifiers << result << mode << unit << same << same << enter;
+        QTest::newRow(name) << int(key) << modifiers << result << mode << unit << same << same
+                            << enter;
     };
     row("Ctrl+Alt+A does nothing", Qt::Key_A, ctrl | alt, kNoPass, 1, 0, expression);
     row("Alt+T: pocket calculator", Qt::Key_T, alt, "20", 0, 0, expression);

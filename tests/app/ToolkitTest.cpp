@@ -49,9 +49,7 @@ struct Harness {
     QWidget window;
     int notifications = 0;
 
-    Harness() {
-        window.resize(400, 300);
-    }
+    Harness() { window.resize(400, 300); }
     void Show() {
         window.show();
         window.activateWindow();
@@ -173,21 +171,17 @@ void ToolkitTest::eightBitCopyFollowsEdits_data() {
     QTest::newRow("Return makes CR LF") << "2+" << key(Qt::Key_Return) << QByteArray("2+\r\n");
     QTest::newRow("Shift+Return is a line break too")
         << "2+" << key(Qt::Key_Return, Qt::ShiftModifier) << QByteArray("2+\r\n");
-    QTest::newRow("backspace over a line break")
-        << "1\n2" << FieldEdit([](MultiLineField& f) {
-               QTextCursor c = f.textCursor();
-               c.setPosition(2);
-               f.setTextCursor(c);
-               QTest::keyClick(&f, Qt::Key_Backspace);
-           })
-        << QByteArray("12");
-    QTest::newRow("insertion in the third line")
-        << "a\nb\ncd" << FieldEdit([](MultiLineField& f) {
-               QTextCursor c = f.textCursor();
-               c.setPosition(5);
-               c.insertText(QStringLiteral("x\ny"));
-           })
-        << QByteArray("a\r\nb\r\ncx\r\nyd");
+    QTest::newRow("backspace over a line break") << "1\n2" << FieldEdit([](MultiLineField& f) {
+        QTextCursor c = f.textCursor();
+        c.setPosition(2);
+        f.setTextCursor(c);
+        QTest::keyClick(&f, Qt::Key_Backspace);
+    }) << QByteArray("12");
+    QTest::newRow("insertion in the third line") << "a\nb\ncd" << FieldEdit([](MultiLineField& f) {
+        QTextCursor c = f.textCursor();
+        c.setPosition(5);
+        c.insertText(QStringLiteral("x\ny"));
+    }) << QByteArray("a\r\nb\r\ncx\r\nyd");
     QTest::newRow("replacing a selection across lines")
         << "12\n34\n56" << FieldEdit([](MultiLineField& f) {
                QTextCursor c = f.textCursor();
@@ -213,10 +207,11 @@ void ToolkitTest::eightBitCopyFollowsEdits_data() {
                f.ReplaceSelection(QStringLiteral("2\u03C0\u00B2\u2028"));
            })
         << QByteArray("2\x7F\xB2\x7F");
-    QTest::newRow("the whole text replaced")
-        << "1\n2" << FieldEdit([](MultiLineField& f) { f.setPlainText(QStringLiteral("ab\n\ncd")); })
-        << QByteArray("ab\r\n\r\ncd");
-    QTest::newRow("clear") << "1\n2" << FieldEdit([](MultiLineField& f) { f.Clear(); }) << QByteArray();
+    QTest::newRow("the whole text replaced") << "1\n2" << FieldEdit([](MultiLineField& f) {
+        f.setPlainText(QStringLiteral("ab\n\ncd"));
+    }) << QByteArray("ab\r\n\r\ncd");
+    QTest::newRow("clear") << "1\n2" << FieldEdit([](MultiLineField& f) { f.Clear(); })
+                           << QByteArray();
 }
 
 void ToolkitTest::eightBitCopyFollowsEdits() {
@@ -243,7 +238,8 @@ void ToolkitTest::eightBitCopyFollowsRandomEdits() {
         QVERIFY(field->EightBitText() != before);
     });
     QRandomGenerator random(20240611);
-    const QStringList pieces = {"1", "+", "\n", "ab\ncd", "\u00E4", "\u20AC", " ", "\n\n", "sin(30)"};
+    const QStringList pieces = {"1",      "+", "\n",   "ab\ncd", "\u00E4",
+                                "\u20AC", " ", "\n\n", "sin(30)"};
     int changes = 0;
     for (int step = 0; step < 2000; ++step) {
         before = ExpectedEightBit(*field);
@@ -291,8 +287,9 @@ void ToolkitTest::multiLineFieldIgnoresFormatAndEqualText() {
 
 void ToolkitTest::radioGroupNotifiesMovesOnly() {
     Harness h;
-    auto* group = new RadioGroup({QStringLiteral("&Eins"), QStringLiteral("&Zwei"), QStringLiteral("&Drei")}, 1,
-                                 h.guard, &h.window);
+    auto* group =
+        new RadioGroup({QStringLiteral("&Eins"), QStringLiteral("&Zwei"), QStringLiteral("&Drei")},
+                       1, h.guard, &h.window);
     group->setGeometry(0, 0, 120, 90);
     int seenIndex = -1;
     group->SetClickHandler([&] {
@@ -357,11 +354,12 @@ void ToolkitTest::guardReports_data() {
                                        << QStringList{"Ungültige Gleitkommaoperation."};
     QTest::newRow("division by zero") << std::function<void()>([] { throw EZeroDivide(); })
                                       << QStringList{"Gleitkommadivision durch Null."};
-    QTest::newRow("empty message stays empty") << std::function<void()>([] { throw Exception(""); })
-                                               << QStringList{""};
-    QTest::newRow("out of memory") << std::function<void()>([] { throw std::bad_alloc(); })
-                                   << QStringList{"std::bad_alloc."};
-    QTest::newRow("not an exception class") << std::function<void()>([] { throw 42; }) << QStringList{""};
+    QTest::newRow("empty message stays empty")
+        << std::function<void()>([] { throw Exception(""); }) << QStringList{""};
+    QTest::newRow("out of memory")
+        << std::function<void()>([] { throw std::bad_alloc(); }) << QStringList{"std::bad_alloc."};
+    QTest::newRow("not an exception class")
+        << std::function<void()>([] { throw 42; }) << QStringList{""};
 }
 
 void ToolkitTest::guardReports() {

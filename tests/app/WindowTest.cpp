@@ -173,7 +173,8 @@ void WindowTest::everyControlHasAGermanAccessibleName() {
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
     }
     QCOMPARE(w.Enter->accessibleName(), QStringLiteral("Eingabe"));
-    QCOMPARE(w.MAadd->accessibleDescription(), QStringLiteral("Addiert das letzte Ergebnis zu a (Strg+A)"));
+    QCOMPARE(w.MAadd->accessibleDescription(),
+             QStringLiteral("Addiert das letzte Ergebnis zu a (Strg+A)"));
     Type(f, QStringLiteral("6*7"));
     QCOMPARE(w.Result->accessibleName(), QStringLiteral("42"));
 }
@@ -183,13 +184,20 @@ void WindowTest::passShowsValueErrorOrFehler_data() {
     QTest::addColumn<QString>("result");
     QTest::addColumn<long double>("lastResult");
     // The pass before each row shows 7, which a "Fehler" leaves in LastResult.
-    QTest::newRow("precedence") << "2+3*4" << "14" << 14.0L;
-    QTest::newRow("decimal comma") << "1,5+1" << "2.5" << 2.5L;
-    QTest::newRow("lines joined by CR LF") << "2+\n3" << "5" << 5.0L;
-    QTest::newRow("empty text") << "" << "0" << 0.0L;
-    QTest::newRow("division by zero") << "1/0" << "Error" << 0.0L;
-    QTest::newRow("unopened parenthesis") << "2)" << "Fehler" << 7.0L;
-    QTest::newRow("beyond Latin-1 is no word") << "2\u03C0" << "2" << 2.0L;
+    QTest::newRow("precedence") << "2+3*4"
+                                << "14" << 14.0L;
+    QTest::newRow("decimal comma") << "1,5+1"
+                                   << "2.5" << 2.5L;
+    QTest::newRow("lines joined by CR LF") << "2+\n3"
+                                           << "5" << 5.0L;
+    QTest::newRow("empty text") << ""
+                                << "0" << 0.0L;
+    QTest::newRow("division by zero") << "1/0"
+                                      << "Error" << 0.0L;
+    QTest::newRow("unopened parenthesis") << "2)"
+                                          << "Fehler" << 7.0L;
+    QTest::newRow("beyond Latin-1 is no word") << "2\u03C0"
+                                               << "2" << 2.0L;
 }
 
 void WindowTest::passShowsValueErrorOrFehler() {

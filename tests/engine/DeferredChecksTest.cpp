@@ -21,9 +21,9 @@ namespace zahlbrett {
 namespace {
 
 constexpr std::array<std::string_view, 29> kPieces = {
-    "1",   "2.5", "0",    "1755", "4932", "a",   "b",   "c",   "d",    "e",
-    "+",   "-",   "*",    "/",    "^",    "!",   "(",   ")",   ";",    " ",
-    "sin", "sqr", "ln",   "max",  "cosh", "tan", "(-", "10", "atanh",
+    "1",   "2.5", "0",  "1755", "4932", "a",   "b",  "c",  "d",     "e",
+    "+",   "-",   "*",  "/",    "^",    "!",   "(",  ")",  ";",     " ",
+    "sin", "sqr", "ln", "max",  "cosh", "tan", "(-", "10", "atanh",
 };
 
 std::string RandomExpression(std::mt19937& random) {

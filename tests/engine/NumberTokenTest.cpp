@@ -43,7 +43,9 @@ Reading ReadWith(auto read) {
 // byte near its end: a short and a long tail try both.
 void ExpectReadsAsReadNumber(const std::string& token) {
     const Reading full = ReadWith([&] { return ReadNumber(token); });
-    for (const char* tail : {"+1", "+12345678", ":12345678", "/12345678", "\xB9" "12345678"}) {
+    for (const char* tail : {"+1", "+12345678", ":12345678", "/12345678",
+                             "\xB9"
+                             "12345678"}) {
         const std::string text = token + tail;
         NumberDigits digits;
         const char* end = ScanNumber(text.data(), text.data() + text.size(), digits);
@@ -65,10 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // 19 digits are exact in 64 bits; 20 may not be.
                     "9999999999999999999", "18446744073709551615", "18446744073709551616",
                     "99999999999999999999", "9.999999999999999999", ".9999999999999999999",
-                    "0.0000000000000000001", "0.00000000000000000001",
-                    "3,14159265358979323846", "0000000000000000000000000001",
-                    "1234567890123456789.1.2", "12345678901234567890.1.2",
-                    "1.0000000000000000000000000000000000001"));
+                    "0.0000000000000000001", "0.00000000000000000001", "3,14159265358979323846",
+                    "0000000000000000000000000001", "1234567890123456789.1.2",
+                    "12345678901234567890.1.2", "1.0000000000000000000000000000000000001"));
 
 TEST(NumberTokens, TooManyDigitsOverflowAsReadNumberDoes) {
     ExpectReadsAsReadNumber(std::string(4940, '9'));

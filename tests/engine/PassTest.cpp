@@ -26,8 +26,10 @@ class BothModes : public testing::TestWithParam<BothModesCase> {
 protected:
     void Check(const PassContext& context = {}) const {
         const BothModesCase& c = GetParam();
-        EXPECT_EQ(ShownFor(c.text, Mode::Pocket, context), c.pocket) << "pocket mode, text '" << c.text << "'";
-        EXPECT_EQ(ShownFor(c.text, Mode::Math, context), c.math) << "math mode, text '" << c.text << "'";
+        EXPECT_EQ(ShownFor(c.text, Mode::Pocket, context), c.pocket)
+            << "pocket mode, text '" << c.text << "'";
+        EXPECT_EQ(ShownFor(c.text, Mode::Math, context), c.math)
+            << "math mode, text '" << c.text << "'";
     }
 };
 

@@ -3,13 +3,13 @@
 
 #include "app/help/HelpViewer.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "app/help/HelpWindow.h"
 #include "tests/help/QStringPrinter.h"
@@ -20,8 +20,7 @@ namespace {
 // Closes the next message box as soon as it is up and keeps its text.
 class MessageBoxCatcher {
 public:
-    MessageBoxCatcher()
-    {
+    MessageBoxCatcher() {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -41,15 +40,14 @@ private:
 
 class HelpViewer : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         helpFile = folder.filePath(QStringLiteral("Zahlbrett.hlp"));
-        WriteHelp("@thema 1 Inhalt\n<p>Übersicht <a href=\"thema:7\">Speicher</a></p>\n"
-                  "@thema 7 Speichertasten\n<p>M, M+, M-, MC</p>\n");
+        WriteHelp(
+            "@thema 1 Inhalt\n<p>Übersicht <a href=\"thema:7\">Speicher</a></p>\n"
+            "@thema 7 Speichertasten\n<p>M, M+, M-, MC</p>\n");
     }
 
-    void WriteHelp(const QByteArray& content)
-    {
+    void WriteHelp(const QByteArray& content) {
         QFile out(helpFile);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(content);
@@ -63,8 +61,7 @@ protected:
     QWidget owner;
 };
 
-TEST_F(HelpViewer, OpensOneWindowOwnedByTheCallerAndReusesIt)
-{
+TEST_F(HelpViewer, OpensOneWindowOwnedByTheCallerAndReusesIt) {
     ShowHelpContext(&owner, helpFile, 1);
     ASSERT_NE(Window(), nullptr);
     EXPECT_TRUE(Window()->isWindow());
@@ -77,16 +74,14 @@ TEST_F(HelpViewer, OpensOneWindowOwnedByTheCallerAndReusesIt)
     EXPECT_TRUE(Shown().contains(QStringLiteral("M, M+, M-, MC")));
 }
 
-TEST_F(HelpViewer, ShowsTheFileAsItIsNowWhenAskedForTheSameTopicAgain)
-{
+TEST_F(HelpViewer, ShowsTheFileAsItIsNowWhenAskedForTheSameTopicAgain) {
     ShowHelpContext(&owner, helpFile, 1);
     WriteHelp("@thema 1 Inhalt\n<p>Neu geschrieben</p>\n");
     ShowHelpContext(&owner, helpFile, 1);
     EXPECT_TRUE(Shown().contains(QStringLiteral("Neu geschrieben")));
 }
 
-TEST_F(HelpViewer, FollowsLinksBetweenTopicsAndBack)
-{
+TEST_F(HelpViewer, FollowsLinksBetweenTopicsAndBack) {
     ShowHelpContext(&owner, helpFile, 1);
     HelpBrowser* browser = Window()->Browser();
     browser->setSource(QUrl(QStringLiteral("thema:7")));
@@ -99,8 +94,7 @@ TEST_F(HelpViewer, FollowsLinksBetweenTopicsAndBack)
     EXPECT_TRUE(Shown().contains(QStringLiteral("kein Hilfethema")));
 }
 
-TEST_F(HelpViewer, MissingFileIsReportedAndOpensNoWindow)
-{
+TEST_F(HelpViewer, MissingFileIsReportedAndOpensNoWindow) {
     const QString missing = folder.filePath(QStringLiteral("fehlt.hlp"));
     MessageBoxCatcher box;
     ShowHelpContext(&owner, missing, 1);
@@ -109,18 +103,17 @@ TEST_F(HelpViewer, MissingFileIsReportedAndOpensNoWindow)
     EXPECT_EQ(Window(), nullptr);
 }
 
-TEST_F(HelpViewer, UnknownContextIsReportedAndLeavesTheWindowAsItWas)
-{
+TEST_F(HelpViewer, UnknownContextIsReportedAndLeavesTheWindowAsItWas) {
     ShowHelpContext(&owner, helpFile, 7);
     MessageBoxCatcher box;
     ShowHelpContext(&owner, helpFile, 3);
     EXPECT_EQ(box.Text(), QStringLiteral("Die Hilfedatei „%1“ enthält kein Thema mit der "
-                                         "Kontextnummer 3.").arg(helpFile));
+                                         "Kontextnummer 3.")
+                              .arg(helpFile));
     EXPECT_TRUE(Shown().contains(QStringLiteral("M, M+, M-, MC")));
 }
 
-TEST_F(HelpViewer, HelpFilePathIsAnAbsolutePathToTheHelpFile)
-{
+TEST_F(HelpViewer, HelpFilePathIsAnAbsolutePathToTheHelpFile) {
     const QString path = HelpFilePath();
     EXPECT_TRUE(QDir::isAbsolutePath(path)) << path.toStdString();
     EXPECT_TRUE(path.endsWith(QStringLiteral("/Zahlbrett.hlp"))) << path.toStdString();

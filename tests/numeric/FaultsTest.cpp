@@ -29,11 +29,12 @@ TEST_P(FaultKinds, CarryTheirGermanMessageAndReportText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, FaultKinds,
-                         ::testing::Values(FaultCase{FaultKind::InvalidOp, "Ungültige Gleitkommaoperation"},
-                                           FaultCase{FaultKind::ZeroDivide, "Gleitkommadivision durch Null"},
-                                           FaultCase{FaultKind::Overflow, "Gleitkommaüberlauf"},
-                                           FaultCase{FaultKind::Underflow, "Gleitkommaunterlauf"}));
+INSTANTIATE_TEST_SUITE_P(
+    All, FaultKinds,
+    ::testing::Values(FaultCase{FaultKind::InvalidOp, "Ungültige Gleitkommaoperation"},
+                      FaultCase{FaultKind::ZeroDivide, "Gleitkommadivision durch Null"},
+                      FaultCase{FaultKind::Overflow, "Gleitkommaüberlauf"},
+                      FaultCase{FaultKind::Underflow, "Gleitkommaunterlauf"}));
 
 TEST(FaultClasses, DeriveFromTheMathErrorFamily) {
     EXPECT_THROW(RaiseFault(FaultKind::InvalidOp), EInvalidOp);

@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"atanh 0.5 rad", F::Atanh, kRad, 0.5L, "0.549306144334055"},
         FunctionCase{"sinh 1 rad", F::Sinh, kRad, 1, "1.1752011936438"},
         FunctionCase{"sinh 1 deg", F::Sinh, kDeg, 1, "0.0174541786295951"},
-        Near("sinh 1e-10 rad loses digits", F::Sinh, kRad, 1e-10L, "1.00000000034101E-10",
-             1e-10L, 1e-18L),
+        Near("sinh 1e-10 rad loses digits", F::Sinh, kRad, 1e-10L, "1.00000000034101E-10", 1e-10L,
+             1e-18L),
         FunctionCase{"cosh 0 deg", F::Cosh, kDeg, 0, "1"},
         FunctionCase{"cosh 0 grad", F::Cosh, kGrad, 0, "1"},
         FunctionCase{"cosh 12000 rad", F::Cosh, kRad, 12000, "Error"},
@@ -121,14 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"tanh -6000 rad", F::Tanh, kRad, -6000, "-1"},
         FunctionCase{"tanh 1 rad", F::Tanh, kRad, 1, "0.761594155955765"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Other, ApplyFunctionCases,
-    ::testing::Values(FunctionCase{"ln 0", F::Ln, kDeg, 0, "Error"},
-                      FunctionCase{"ln -1", F::Ln, kDeg, -1, "Error"},
-                      FunctionCase{"ln 1", F::Ln, kDeg, 1, "0"},
-                      FunctionCase{"sqr 16", F::Sqr, kDeg, 16, "4"},
-                      FunctionCase{"sqr -4", F::Sqr, kDeg, -4, "Error"},
-                      FunctionCase{"abs -3", F::Abs, kDeg, -3, "3"}));
+INSTANTIATE_TEST_SUITE_P(Other, ApplyFunctionCases,
+                         ::testing::Values(FunctionCase{"ln 0", F::Ln, kDeg, 0, "Error"},
+                                           FunctionCase{"ln -1", F::Ln, kDeg, -1, "Error"},
+                                           FunctionCase{"ln 1", F::Ln, kDeg, 1, "0"},
+                                           FunctionCase{"sqr 16", F::Sqr, kDeg, 16, "4"},
+                                           FunctionCase{"sqr -4", F::Sqr, kDeg, -4, "Error"},
+                                           FunctionCase{"abs -3", F::Abs, kDeg, -3, "3"}));
 
 TEST(ApplyFunction, LnOfETheValueNameGivesOne) {
     fpu::ResetEnvironment();
@@ -209,7 +208,8 @@ TEST(Names, MatchWholeWordsCaseSensitively) {
     EXPECT_FALSE(FindValueName("PI"));
     EXPECT_FALSE(FindValueName("x"));
     for (int i = 0; i <= static_cast<int>(FunctionId::Tanh); ++i)
-        EXPECT_EQ(FindFunction(FunctionName(static_cast<FunctionId>(i))), static_cast<FunctionId>(i));
+        EXPECT_EQ(FindFunction(FunctionName(static_cast<FunctionId>(i))),
+                  static_cast<FunctionId>(i));
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ struct ReadCase {
     long double value;
 };
 
-std::ostream& operator<<(std::ostream& out, const ReadCase& c) { return out << '"' << c.text << '"'; }
+std::ostream& operator<<(std::ostream& out, const ReadCase& c) {
+    return out << '"' << c.text << '"';
+}
 
 class ReadNumberValues : public ::testing::TestWithParam<ReadCase> {
 protected:
@@ -41,11 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"-3", -3}, ReadCase{"+3", 3}, ReadCase{"1e3", 1000},
                       ReadCase{"1E3", 1000}, ReadCase{"1e+3", 1000}, ReadCase{"1e-3", 0.001L},
                       ReadCase{"5.e3", 5000}, ReadCase{"e5", 0}, ReadCase{" 7", 7},
-                      ReadCase{"007", 7}, ReadCase{"1,5E-7", 1.5e-7L},
-                      ReadCase{"0e5000", 0}, ReadCase{"1e5120", kInfinity},
-                      ReadCase{"1e6000", kInfinity}, ReadCase{"0e6000", kInfinity},
-                      ReadCase{"-1e6000", -kInfinity}, ReadCase{"1e-6000", 0},
-                      ReadCase{"1e99999999999", kInfinity}, ReadCase{"1e-99999999999", 0},
+                      ReadCase{"007", 7}, ReadCase{"1,5E-7", 1.5e-7L}, ReadCase{"0e5000", 0},
+                      ReadCase{"1e5120", kInfinity}, ReadCase{"1e6000", kInfinity},
+                      ReadCase{"0e6000", kInfinity}, ReadCase{"-1e6000", -kInfinity},
+                      ReadCase{"1e-6000", 0}, ReadCase{"1e99999999999", kInfinity},
+                      ReadCase{"1e-99999999999", 0},
                       ReadCase{"18446744073709551615", 18446744073709551615.0L}));
 
 // A malformed text is worth all mantissa digits read before the fault, as one

@@ -49,29 +49,31 @@ TEST_P(ApplyOperatorCases, UpdateTheSlotOrFault) {
     }
 }
 
-OperatorCase Fault(const char* name, long double slot, char op, long double operand, FaultKind kind) {
+OperatorCase Fault(const char* name, long double slot, char op, long double operand,
+                   FaultKind kind) {
     return {name, slot, op, operand, 0, false, kind};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, ApplyOperatorCases,
-    ::testing::Values(
-        OperatorCase{"7-2 (slot is the minuend)", 7, '-', 2, 5},
-        OperatorCase{"8/2 (slot is the dividend)", 8, '/', 2, 4},
-        OperatorCase{"2+3", 2, '+', 3, 5}, OperatorCase{"2*3", 2, '*', 3, 6},
-        OperatorCase{"5/0 keeps the dividend", 5, '/', 0, 5, true},
-        OperatorCase{"0/0 keeps the dividend", 0, '/', 0, 0, true},
-        OperatorCase{"5/-0 keeps the dividend", 5, '/', -0.0L, 5, true},
-        OperatorCase{"other character", 5, '=', 3, 5}, OperatorCase{"parenthesis", 5, '(', 3, 5},
-        OperatorCase{"no operator", 5, '\0', 3, 5},
-        OperatorCase{"infinity plus one", kInfinity, '+', 1, kInfinity},
-        OperatorCase{"tiny product underflows silently", 1e-3000L, '*', 1e-3000L, 0},
-        Fault("product overflow", 1e4000L, '*', 1e4000L, FaultKind::Overflow),
-        Fault("sum overflow", 1e4932L, '+', 1e4932L, FaultKind::Overflow),
-        Fault("difference overflow", -1e4932L, '-', 1e4932L, FaultKind::Overflow),
-        Fault("quotient overflow", 1e4000L, '/', 1e-4000L, FaultKind::Overflow),
-        Fault("infinity minus infinity", kInfinity, '-', kInfinity, FaultKind::InvalidOp),
-        Fault("infinity times zero", kInfinity, '*', 0, FaultKind::InvalidOp)));
+    ::testing::Values(OperatorCase{"7-2 (slot is the minuend)", 7, '-', 2, 5},
+                      OperatorCase{"8/2 (slot is the dividend)", 8, '/', 2, 4},
+                      OperatorCase{"2+3", 2, '+', 3, 5}, OperatorCase{"2*3", 2, '*', 3, 6},
+                      OperatorCase{"5/0 keeps the dividend", 5, '/', 0, 5, true},
+                      OperatorCase{"0/0 keeps the dividend", 0, '/', 0, 0, true},
+                      OperatorCase{"5/-0 keeps the dividend", 5, '/', -0.0L, 5, true},
+                      OperatorCase{"other character", 5, '=', 3, 5},
+                      OperatorCase{"parenthesis", 5, '(', 3, 5},
+                      OperatorCase{"no operator", 5, '\0', 3, 5},
+                      OperatorCase{"infinity plus one", kInfinity, '+', 1, kInfinity},
+                      OperatorCase{"tiny product underflows silently", 1e-3000L, '*', 1e-3000L, 0},
+                      Fault("product overflow", 1e4000L, '*', 1e4000L, FaultKind::Overflow),
+                      Fault("sum overflow", 1e4932L, '+', 1e4932L, FaultKind::Overflow),
+                      Fault("difference overflow", -1e4932L, '-', 1e4932L, FaultKind::Overflow),
+                      Fault("quotient overflow", 1e4000L, '/', 1e-4000L, FaultKind::Overflow),
+                      Fault("infinity minus infinity", kInfinity, '-', kInfinity,
+                            FaultKind::InvalidOp),
+                      Fault("infinity times zero", kInfinity, '*', 0, FaultKind::InvalidOp)));
 
 INSTANTIATE_TEST_SUITE_P(
     Power, ApplyOperatorCases,
@@ -90,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault("-2^1e10 is no whole power any more", -2, '^', 1e10L, FaultKind::InvalidOp),
         Fault("10^4933", 10, '^', 4933, FaultKind::Overflow),
         Fault("10^-4933 forms the positive power first", 10, '^', -4933, FaultKind::Overflow),
-        Fault("0.5^-20000 divides by the underflowed power", 0.5L, '^', -20000, FaultKind::ZeroDivide),
+        Fault("0.5^-20000 divides by the underflowed power", 0.5L, '^', -20000,
+              FaultKind::ZeroDivide),
         Fault("2^infinity", 2, '^', kInfinity, FaultKind::InvalidOp),
         Fault("2^1e10", 2, '^', 1e10L, FaultKind::Overflow),
         Fault("e^12000", 2.718281828459045235L, '^', 12000.5L, FaultKind::Overflow)));

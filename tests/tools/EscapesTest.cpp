@@ -26,7 +26,7 @@ const EscapeCase kEscapeCases[] = {
     {"\\n", "\n"},
     {"a\\rb\\tc\\nd", "a\rb\tc\nd"},
     {"\\\\", "\\"},
-    {"\\\\n", "\\n"},     // the pair is consumed before the "n" is looked at
+    {"\\\\n", "\\n"},  // the pair is consumed before the "n" is looked at
     {"\\\\\\n", "\\\n"},
     {"\\q\\N\\", "\\q\\N\\"},  // no escape: backslashes stay, also the last one
     {"\\\\\\", "\\\\"},

@@ -40,7 +40,12 @@ const LinesCase kLinesCases[] = {
     {"EscapedTabSeparatesNumbers", {"--mode", "pocket"}, "2+3\\t4\n", "9\n"},
     {"OtherBackslashStaysItself", {"--mode", "pocket"}, "1\\,5\n", "1\n"},
     {"EscapedBackslash", {}, "\\\\5\\\n", "5\n"},
-    {"BytesAbove127AreIgnored", {}, "\xe4\xb0" "2+\xff" "3\n", "5\n"},
+    {"BytesAbove127AreIgnored",
+     {},
+     "\xe4\xb0"
+     "2+\xff"
+     "3\n",
+     "5\n"},
     {"ErrorFlag", {}, "1/0\n", "Error\n"},
     {"UnopenedParenthesis", {}, "2)\n", "Fehler\n"},
     {"FaultReport", {}, "10^5000\n2\n", "! Gleitkommaüberlauf.\n2\n"},
