@@ -3,6 +3,7 @@
 
 #include "app/KeyPreview.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -14,6 +15,10 @@ constexpr Qt::KeyboardModifiers kShortcutModifiers = Qt::AltModifier | Qt::Contr
 
 Qt::KeyboardModifiers ModifierSet(const QKeyEvent& event) {
     return event.modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
+}
+
+bool IsDropDownList(const QWidget& popup) {
+    return popup.windowType() == Qt::Popup && qobject_cast<QComboBox*>(popup.parentWidget());
 }
 
 }  // namespace
@@ -30,12 +35,13 @@ bool KeyPreview::IsFirstDelivery(QObject* receiver) const {
     QWidget* focused = widget->window()->focusWidget();
     if (widget != (focused ? focused : widget->window()))
         return false;
-    // The window's own controls and their pop-up lists; a dialog is a window
-    // of its own even when the window owns it.
+    // The window's own controls and the drop-down lists of its pickers, where
+    // the focus stays in the picker. A menu runs on its own and a dialog is a
+    // window of its own, even when the window owns them.
     for (QWidget* w = widget; w; w = w->parentWidget()) {
         if (w == window_)
             return true;
-        if (w->isWindow() && w->windowType() != Qt::Popup)
+        if (w->isWindow() && !IsDropDownList(*w))
             return false;
     }
     return false;

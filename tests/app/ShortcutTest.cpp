@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The keyboard shortcuts of the window's key handlers and the focus they leave.
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "WindowFixture.h"
 #include "app/FunctionPicker.h"
@@ -55,6 +57,9 @@ private slots:
     void escFromFieldClearsEnterAndMovesFocus();
     void autoRepeatAddsOnEveryPress();
     void ctrlCCopiesAndAddsToC();
+
+    void escInPopupIsPreviewedOnlyInPickerList_data();
+    void escInPopupIsPreviewedOnlyInPickerList();
 };
 
 void ShortcutTest::shortcut_data() {
@@ -185,6 +190,56 @@ void ShortcutTest::ctrlCCopiesAndAddsToC() {
     Press(f, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
     QCOMPARE(f.state.VarC, 12.0L);
+}
+
+void ShortcutTest::escInPopupIsPreviewedOnlyInPickerList_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("previewed");
+    QTest::newRow("context menu of Enter") << "Enter" << false;
+    QTest::newRow("context menu of A") << "A" << false;
+    QTest::newRow("context menu of Result") << "Result" << false;
+    QTest::newRow("drop-down list of Funktionen") << "Funktionen" << true;
+}
+
+void ShortcutTest::escInPopupIsPreviewedOnlyInPickerList() {
+    QFETCH(QString, control);
+    QFETCH(bool, previewed);
+    WindowFixture f;
+    THauptformular& w = f.window();
+    Type(f, QStringLiteral("2+3"));
+    MarkResult(f);
+    auto* target = w.findChild<QWidget*>(control);
+    QVERIFY(target);
+    target->setFocus();
+
+    // A context menu runs a loop of its own until it closes: Esc is sent from there.
+    bool escSent = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget* popup = QApplication::activePopupWidget();
+        QWidget* receiver = popup->focusWidget() ? popup->focusWidget() : popup;
+        QTest::keyClick(receiver, Qt::Key_Escape);
+        escSent = true;
+    });
+    if (auto* picker = qobject_cast<QComboBox*>(target)) {
+        picker->showPopup();
+    } else {
+        QWidget* menuOwner = target == w.Enter ? w.Enter->viewport() : target;
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(5, 5));
+        QApplication::sendEvent(menuOwner, &open);
+    }
+    QTRY_VERIFY(escSent);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    if (previewed) {
+        QCOMPARE(w.Enter->toPlainText(), QString());
+        QCOMPARE(w.Result->text(), QStringLiteral("0"));
+        QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
+    } else {
+        QCOMPARE(w.Enter->toPlainText(), QStringLiteral("2+3"));
+        QCOMPARE(w.Result->text(), kNoPass);
+        QCOMPARE(f.Focused(), target);
+    }
 }
 
 QTEST_MAIN(ShortcutTest)
