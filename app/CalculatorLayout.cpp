@@ -182,9 +182,8 @@ void THauptformular::CreateControls() {
     Result->setPalette(aqua);
     // Clickable and editable, but Tab passes it by.
     Result->setFocusPolicy(Qt::ClickFocus);
-    Result->setAccessibleDescription(QStringLiteral("Das Ergebnis"));
-    // Screen readers and test robots read the shown value as its name.
-    connect(Result, &QLineEdit::textChanged, Result, &QWidget::setAccessibleName);
+    // A stable name to find it by; the shown value is its text.
+    Describe(Result, QStringLiteral("Ergebnis"), QStringLiteral("Das Ergebnis"));
 
     SetTabOrder();
 }

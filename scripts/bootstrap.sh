@@ -19,7 +19,7 @@ program_packages=(
     qt6-base-dev qt6-translations-l10n fonts-liberation
 )
 test_packages=(
-    libgtest-dev libbenchmark-dev libmpfr-dev
+    libgtest-dev libbenchmark-dev libmpfr-dev qt6-base-private-dev
     clang-14 libfuzzer-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file
 )

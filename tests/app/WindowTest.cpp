@@ -3,7 +3,11 @@
 
 // The window as it opens, its layout, the focus rules, the function picker,
 // the help button and the outcomes of a pass.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +49,7 @@ private slots:
     void controlsHaveTheirPlaceAndCaption();
     void resizingMovesNoControl();
     void everyControlHasAGermanAccessibleName();
+    void resultKeepsItsNameAndReportsNewValues();
 
     void passShowsValueErrorOrFehler_data();
     void passShowsValueErrorOrFehler();
@@ -167,16 +172,50 @@ void WindowTest::resizingMovesNoControl() {
 void WindowTest::everyControlHasAGermanAccessibleName() {
     WindowFixture f;
     THauptformular& w = f.window();
-    for (QWidget* control : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control == w.Result)
-            continue;
+    for (QWidget* control : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
-    }
     QCOMPARE(w.Enter->accessibleName(), QStringLiteral("Eingabe"));
     QCOMPARE(w.MAadd->accessibleDescription(),
              QStringLiteral("Addiert das letzte Ergebnis zu a (Strg+A)"));
+}
+
+namespace {
+
+// The value of one object each time assistive technology is told it changed.
+QStringList g_reportedValues;
+QObject* g_watched = nullptr;
+
+void RecordValueChange(QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
+    const bool isChange = type == QAccessible::TextUpdated || type == QAccessible::TextInserted ||
+                          type == QAccessible::TextRemoved || type == QAccessible::ValueChanged;
+    if (isChange && event->object() == g_watched)
+        g_reportedValues.append(
+            QAccessible::queryAccessibleInterface(g_watched)->text(QAccessible::Value));
+}
+
+}  // namespace
+
+void WindowTest::resultKeepsItsNameAndReportsNewValues() {
+    WindowFixture f;
+    THauptformular& w = f.window();
+    g_watched = w.Result;
+    g_reportedValues.clear();
+    // As a screen reader turns it on; widgets report changes only then.
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(accessibility);
+    accessibility->setActive(true);
+    QAccessible::installUpdateHandler(RecordValueChange);
     Type(f, QStringLiteral("6*7"));
-    QCOMPARE(w.Result->accessibleName(), QStringLiteral("42"));
+    QAccessible::installUpdateHandler(nullptr);
+    accessibility->setActive(false);
+
+    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(w.Result);
+    QVERIFY(result);
+    QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Ergebnis"));
+    QVERIFY(!g_reportedValues.isEmpty());
+    QCOMPARE(g_reportedValues.last(), QStringLiteral("42"));
 }
 
 void WindowTest::passShowsValueErrorOrFehler_data() {
