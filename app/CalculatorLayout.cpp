@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window's controls: kind, place, size, texts, fonts and tab order.
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QWindow>
 
 #include <array>
@@ -14,6 +16,7 @@
 #include "app/MemoryKeys.h"
 #include "app/MultiLineField.h"
 #include "app/RadioGroup.h"
+#include "app/ScreenPlacement.h"
 #include "app/TextField.h"
 
 namespace zahlbrett {
@@ -34,6 +37,16 @@ QFont FormFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(13);
     return font;
+}
+
+// The window's place, moved where a small or scaled screen would hide part of it.
+QPoint OpeningPosition() {
+    const QScreen* screen = QGuiApplication::screenAt(kWindowPosition);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return kWindowPosition;
+    return PlaceWithin(QRect(kWindowPosition, kOuterSize), screen->availableGeometry());
 }
 
 void Describe(QWidget* control, const QString& name, const QString& description) {
@@ -89,7 +102,7 @@ void THauptformular::CreateControls() {
     setFont(FormFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    move(kWindowPosition);
+    move(OpeningPosition());
     resize(kOuterSize);
 
     MathSelect = new RadioGroup(

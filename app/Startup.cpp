@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -15,9 +16,12 @@ namespace zahlbrett {
 void Startup::BeforeApplication(ProgramState& state) {
     fpu::ResetEnvironment();
     state.DecimalMark = DecimalMarkFrom(SystemDecimalPoint());
-    // Positions, sizes and font heights are pixels at any screen resolution.
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The layout's pixels are logical pixels: positions, sizes and fonts grow
+    // together by the desktop's scale (Xft.dpi, QT_SCALE_FACTOR, Wayland's).
+    // A fractional scale is used as it is, so that every caption grows with
+    // its control; rounded, 1.25 would stay small and 1.5 would become 2.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 Startup::Startup(QApplication& application, ProgramState& state)

@@ -16,7 +16,7 @@ namespace zahlbrett {
 class Startup {
 public:
     // Before the application object exists: the floating-point environment,
-    // the decimal mark from the locale, and pixels used as they are.
+    // the decimal mark from the locale, and the scaling of the layout's pixels.
     static void BeforeApplication(ProgramState& state);
 
     // With it: title, version, desktop entry, icon, Qt's own texts in German,
