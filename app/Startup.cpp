@@ -16,6 +16,10 @@ namespace zahlbrett {
 void Startup::BeforeApplication(ProgramState& state) {
     fpu::ResetEnvironment();
     state.DecimalMark = DecimalMarkFrom(SystemDecimalPoint());
+    // The title; with no display name of its own, Qt adds nothing to window
+    // captions. Known before the application, for the answer to --version.
+    QApplication::setApplicationName(QStringLiteral("Zahlbrett"));
+    QApplication::setApplicationVersion(QStringLiteral(ZAHLBRETT_VERSION));
     // The layout's pixels are logical pixels: positions, sizes and fonts grow
     // together by the desktop's scale (Xft.dpi, QT_SCALE_FACTOR, Wayland's).
     // A fractional scale is used as it is, so that every caption grows with
@@ -26,9 +30,6 @@ void Startup::BeforeApplication(ProgramState& state) {
 
 Startup::Startup(QApplication& application, ProgramState& state)
     : decimalMark_(state, SystemDecimalPoint) {
-    // The title; with no display name of its own, Qt adds nothing to window captions.
-    QApplication::setApplicationName(QStringLiteral("Zahlbrett"));
-    QApplication::setApplicationVersion(QStringLiteral(ZAHLBRETT_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.zahlbrett.Zahlbrett"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zahlbrett-32.png")));
 

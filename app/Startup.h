@@ -16,10 +16,11 @@ namespace zahlbrett {
 class Startup {
 public:
     // Before the application object exists: the floating-point environment,
-    // the decimal mark from the locale, and the scaling of the layout's pixels.
+    // the decimal mark from the locale, the program's name and version, and
+    // the scaling of the layout's pixels.
     static void BeforeApplication(ProgramState& state);
 
-    // With it: title, version, desktop entry, icon, Qt's own texts in German,
+    // With it: desktop entry, icon, Qt's own texts in German,
     // and the watch for changes of the locale. Lives as long as the application.
     Startup(QApplication& application, ProgramState& state);
 

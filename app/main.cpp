@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "app/Calculator.h"
+#include "app/HelpAndVersion.h"
 #include "app/ProgramState.h"
 #include "app/Startup.h"
 #include "app/help/HelpViewer.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
 
     ProgramState state;
     Startup::BeforeApplication(state);
+    AnswerHelpOrVersion(argc, argv);
     QApplication app(argc, argv);
     Startup startup(app, state);
 
