@@ -3,6 +3,8 @@
 
 #include "tools/CommandLine.h"
 
+#include <cctype>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -55,48 +57,95 @@ bool SetOption(EvalOptions& options, std::string_view option, std::string_view v
     return true;
 }
 
+bool TakesValue(std::string_view option) {
+    return option == "--mode" || option == "--unit" || option == "--mark" ||
+           VariableIndex(option).has_value();
+}
+
+// "--name", "--name=value" and "-x" are options; "-" alone and "-5", "-(2)"
+// and the like are not.
+bool IsOption(std::string_view argument) {
+    if (argument.starts_with("--"))
+        return argument.size() > 2;
+    return argument.size() > 1 && argument[0] == '-' && std::isalpha(uint8_t(argument[1]));
+}
+
 CommandLine UsageError(std::string error) {
-    return {.action = CommandLine::Action::UsageError, .options = {}, .error = std::move(error)};
+    return {.action = CommandLine::Action::UsageError,
+            .options = {},
+            .inputs = {},
+            .error = std::move(error)};
+}
+
+CommandLine JustDo(CommandLine::Action action) {
+    return {.action = action, .options = {}, .inputs = {}, .error = {}};
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(std::span<char* const> arguments) {
     CommandLine command;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view option = arguments[i];
-        if (option == "--help")
-            return {.action = CommandLine::Action::Help, .options = {}, .error = {}};
-        const bool known = option == "--mode" || option == "--unit" || option == "--mark" ||
-                           VariableIndex(option).has_value();
-        if (!known)
+        const std::string_view argument = arguments[i];
+        if (argument == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !IsOption(argument)) {
+            if (argument == "-")
+                command.inputs.push_back({.standardInput = true, .expression = {}});
+            else
+                command.inputs.push_back({.standardInput = false, .expression = argument});
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string_view option = argument.substr(0, equals);
+        const bool inlineValue = equals != std::string_view::npos;
+        if (option == "--help" || option == "--version") {
+            if (inlineValue)
+                return UsageError("option '" + std::string(option) + "' takes no value");
+            return JustDo(option == "--help" ? CommandLine::Action::Help
+                                             : CommandLine::Action::Version);
+        }
+        if (!TakesValue(option))
             return UsageError("unknown option '" + std::string(option) + "'");
-        if (i + 1 == arguments.size())
+        if (!inlineValue && i + 1 == arguments.size())
             return UsageError("option '" + std::string(option) + "' needs a value");
-        const std::string_view value = arguments[++i];
+        const std::string_view value = inlineValue ? argument.substr(equals + 1) : arguments[++i];
         if (!SetOption(command.options, option, value))
             return UsageError("bad value '" + std::string(value) + "' for option '" +
                               std::string(option) + "'");
     }
+    if (command.inputs.empty())
+        command.inputs.push_back({.standardInput = true, .expression = {}});
     return command;
 }
 
 std::string_view UsageText() {
-    return "usage: zahlbrett-eval [--mode math|pocket] [--unit deg|rad|grad] [--mark .|,]\n"
-           "                      [--a TEXT] [--b TEXT] [--c TEXT] [--d TEXT]\n"
+    return "usage: zahlbrett-eval [OPTION]... [EXPRESSION | -]...\n"
            "\n"
-           "Evaluates each line of standard input as the whole text of the input field and\n"
+           "Evaluates each EXPRESSION as the whole text of the input field, in order, and\n"
            "writes one line for it: the value, \"Error\", \"Fehler\", or \"! \" and the report\n"
-           "of a floating-point fault. In a line, \\n, \\r, \\t and \\\\ stand for a line\n"
-           "feed, a carriage return, a tab and a backslash.\n"
+           "of a floating-point fault. \"-\", or no EXPRESSION at all, evaluates each line\n"
+           "of standard input; in such a line, \\n, \\r, \\t and \\\\ stand for a line feed,\n"
+           "a carriage return, a tab and a backslash.\n"
            "\n"
-           "  --mode   math (with precedence, the default) or pocket (left to right)\n"
-           "  --unit   angle unit: deg (the default), rad or grad\n"
-           "  --mark   decimal mark of the results: . (the default) or ,\n"
-           "  --a..--d text of the variable field; variables are 0 by default\n"
+           "  --mode math|pocket     with precedence (the default) or strictly left to right\n"
+           "  --unit deg|rad|grad    angle unit, degrees by default\n"
+           "  --mark .|,             decimal mark of the results, \".\" by default\n"
+           "  --a TEXT ... --d TEXT  text of the variable fields a to d; 0 by default\n"
+           "  --help                 show this text and exit\n"
+           "  --version              show the version and exit\n"
+           "\n"
+           "An option's value may also follow it after \"=\", as in --mode=pocket. An\n"
+           "argument that starts with \"-\" and a letter is an option; after \"--\", every\n"
+           "argument is an EXPRESSION.\n"
            "\n"
            "Exit status: 0 done, 2 a variable text faults, 64 bad usage.\n";
 }
+
+std::string_view UsageHint() { return "Try 'zahlbrett-eval --help' for more information.\n"; }
 
 Variables ReadVariables(const EvalOptions& options) {
     const auto& texts = options.variableTexts;

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Evaluation.h"
 #include "numeric/PassContext.h"
@@ -22,11 +23,18 @@ struct EvalOptions {
     std::array<std::string_view, 4> variableTexts;
 };
 
+// One thing to evaluate, in the order of the arguments.
+struct EvalInput {
+    bool standardInput = false;   // every line of standard input
+    std::string_view expression;  // otherwise this one text, as the whole field text
+};
+
 struct CommandLine {
-    enum class Action { Run, Help, UsageError };
+    enum class Action { Run, Help, Version, UsageError };
     Action action = Action::Run;
     EvalOptions options;
-    std::string error;  // what was wrong, for Action::UsageError
+    std::vector<EvalInput> inputs;  // standard input alone when no expression is given
+    std::string error;              // what was wrong, for Action::UsageError
 };
 
 // Reads the arguments after the program name. The texts in the result point
@@ -35,6 +43,9 @@ CommandLine ParseCommandLine(std::span<char* const> arguments);
 
 // The usage message, ending with a line break.
 std::string_view UsageText();
+
+// The line that follows the reason of a usage error, ending with a line break.
+std::string_view UsageHint();
 
 // The values of the variable texts, read as the variable fields read them.
 // Throws the EMathError of a text whose value does not fit.

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <new>
 #include <system_error>
+#include <utility>
 
+#include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -41,7 +43,8 @@ std::span<char> WithoutTrailingCr(char* text, std::size_t length) {
 
 }  // namespace
 
-LineReader::LineReader(int fd) : fd_(fd) {}
+LineReader::LineReader(int fd, std::function<void()> beforeWaiting)
+    : fd_(fd), beforeWaiting_(std::move(beforeWaiting)) {}
 
 LineReader::~LineReader() {
     if (data_ != nullptr)
@@ -87,6 +90,8 @@ bool LineReader::Fill() {
         data_ = MapBuffer(data_, capacity_, capacity);
         capacity_ = capacity;
     }
+    if (beforeWaiting_ && !InputReady())
+        beforeWaiting_();
     for (;;) {
         const ssize_t count = read(fd_, data_ + end_, capacity_ - end_);
         if (count > 0) {
@@ -100,6 +105,12 @@ bool LineReader::Fill() {
         if (errno != EINTR)
             throw std::system_error(errno, std::generic_category(), "cannot read standard input");
     }
+}
+
+bool LineReader::InputReady() const {
+    pollfd input{.fd = fd_, .events = POLLIN, .revents = 0};
+    // An error or a hang-up also means the read returns at once.
+    return poll(&input, 1, 0) > 0;
 }
 
 }  // namespace zahlbrett::tools

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -14,7 +15,9 @@ namespace zahlbrett::tools {
 // exactly once.
 class LineReader {
 public:
-    explicit LineReader(int fd);
+    // `beforeWaiting` runs before each read that would wait for more input,
+    // so that whoever answers the lines can pass on what it holds.
+    explicit LineReader(int fd, std::function<void()> beforeWaiting = {});
     ~LineReader();
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -29,7 +32,11 @@ private:
     // and reads what the descriptor has. False at the end of the input.
     bool Fill();
 
+    // True when a read would return at once.
+    bool InputReady() const;
+
     int fd_;
+    std::function<void()> beforeWaiting_;
     char* data_ = nullptr;
     std::size_t capacity_ = 0;
     std::size_t begin_ = 0;    // start of the unread rest

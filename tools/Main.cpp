@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zahlbrett developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// zahlbrett-eval: evaluates expressions from standard input, one per line,
-// exactly as the window's evaluation pass does.
+// zahlbrett-eval: evaluates expressions from its arguments or from standard
+// input, one per line, exactly as the window's evaluation pass does.
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +18,7 @@
 #include "tools/Escapes.h"
 #include "tools/LineReader.h"
 #include "tools/OutcomeLine.h"
+#include "tools/OutputBuffer.h"
 
 namespace {
 
@@ -27,22 +28,44 @@ constexpr int kExitFailure = 1;
 constexpr int kExitFault = 2;
 constexpr int kExitUsage = 64;
 
-// One output line per input line, flushed at once so that a program can
-// drive the evaluator line by line.
-int EvaluateLines(const tools::EvalOptions& options, const Variables& variables) {
-    tools::LineReader reader(STDIN_FILENO);
-    while (const auto line = reader.Next()) {
-        const std::size_t length = tools::DecodeEscapes(line->data(), line->size());
-        const PassOutcome outcome = EvaluatePass({line->data(), length}, options.mode,
-                                                 PassContext{options.unit, variables});
-        std::string text = tools::OutcomeLine(outcome, options.decimalMark);
-        text += '\n';
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-            std::fflush(stdout) != 0) {
-            std::perror("zahlbrett-eval: cannot write standard output");
-            return kExitFailure;
-        }
+// Writes the outcome line of each text it is given.
+class Evaluator {
+public:
+    Evaluator(const tools::EvalOptions& options, const Variables& variables)
+        : options_(options), variables_(variables) {}
+
+    void Evaluate(std::string_view text) {
+        const PassOutcome outcome =
+            EvaluatePass(text, options_.mode, PassContext{options_.unit, variables_});
+        output_.Append(tools::OutcomeLine(outcome, options_.decimalMark));
+        output_.Append("\n");
     }
+
+    // The output goes out whenever the input keeps the evaluator waiting, so
+    // that a program driving it line by line gets each answer at once.
+    void EvaluateLines() {
+        tools::LineReader reader(STDIN_FILENO, [this] { output_.Flush(); });
+        while (const auto line = reader.Next())
+            Evaluate({line->data(), tools::DecodeEscapes(line->data(), line->size())});
+    }
+
+    void Finish() { output_.Flush(); }
+
+private:
+    const tools::EvalOptions& options_;
+    const Variables& variables_;
+    tools::OutputBuffer output_{STDOUT_FILENO};
+};
+
+int Run(const tools::CommandLine& command, const Variables& variables) {
+    Evaluator evaluator(command.options, variables);
+    for (const tools::EvalInput& input : command.inputs) {
+        if (input.standardInput)
+            evaluator.EvaluateLines();
+        else
+            evaluator.Evaluate(input.expression);
+    }
+    evaluator.Finish();
     return EXIT_SUCCESS;
 }
 
@@ -56,9 +79,12 @@ int main(int argc, char** argv) {
     case tools::CommandLine::Action::Help:
         std::fputs(tools::UsageText().data(), stdout);
         return EXIT_SUCCESS;
+    case tools::CommandLine::Action::Version:
+        std::puts("zahlbrett-eval " ZAHLBRETT_VERSION);
+        return EXIT_SUCCESS;
     case tools::CommandLine::Action::UsageError:
         std::fprintf(stderr, "zahlbrett-eval: %s\n%s", command.error.c_str(),
-                     tools::UsageText().data());
+                     tools::UsageHint().data());
         return kExitUsage;
     case tools::CommandLine::Action::Run: break;
     }
@@ -72,7 +98,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        return EvaluateLines(command.options, variables);
+        return Run(command, variables);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "zahlbrett-eval: %s\n", failure.what());
         return kExitFailure;

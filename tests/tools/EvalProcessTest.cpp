@@ -1,15 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Zahlbrett developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// zahlbrett-eval as a user runs it: options, input lines, outputs, exit statuses.
+// zahlbrett-eval as a user runs it: options, arguments, input lines, outputs,
+// exit statuses.
 
+#include <chrono>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/Evaluation.h"
+#include "numeric/Fpu.h"
 #include "tests/tools/EvalRun.h"
+#include "tools/OutcomeLine.h"
 
 namespace zahlbrett::tools::testing {
 namespace {
@@ -49,6 +55,17 @@ const LinesCase kLinesCases[] = {
     {"ErrorFlag", {}, "1/0\n", "Error\n"},
     {"UnopenedParenthesis", {}, "2)\n", "Fehler\n"},
     {"FaultReport", {}, "10^5000\n2\n", "! Gleitkommaüberlauf.\n2\n"},
+    {"ValuesAfterEquals", {"--mode=pocket", "--unit=rad", "--a=2,5"}, "a+1*2\n", "7\n"},
+    {"EmptyValueAfterEquals", {"--a="}, "a+1\n", "1\n"},
+    {"ExpressionsInsteadOfInput", {"2+3*4", "sin(30)", "1/0"}, "7\n", "14\n0.5\nError\n"},
+    {"ExpressionIsOneFieldText", {"2+\n3", "5\\t1"}, "", "5\n5\n"},
+    {"DashReadsInputInItsPlace", {"1", "-", "3"}, "2\n2.5\n", "1\n2\n2.5\n3\n"},
+    {"DashAlone", {"-"}, "4\n", "4\n"},
+    {"NegativeNumberIsAnExpression", {"-5*2", "-(1)"}, "", "-10\n-1\n"},
+    {"AfterDoubleDashEveryArgumentIsAnExpression",
+     {"--", "-pi", "--help"},
+     "",
+     "-3.14159265358979\n0\n"},
 };
 
 class EvalLines : public ::testing::TestWithParam<LinesCase> {};
@@ -88,14 +105,22 @@ std::ostream& operator<<(std::ostream& out, const StatusCase& c) { return out <<
 
 const StatusCase kStatusCases[] = {
     {"Help", {"--help"}, 0, "usage: zahlbrett-eval", ""},
+    {"HelpBeforeExpressions", {"2", "--help"}, 0, "usage: zahlbrett-eval", ""},
+    {"Version", {"--version"}, 0, "zahlbrett-eval " ZAHLBRETT_VERSION "\n", ""},
     {"VariableOverflows", {"--a", "1", "--c", "1.2e4932"}, 2, "", "Gleitkommaüberlauf.\n"},
-    {"UnknownOption", {"--e", "1"}, 64, "", "zahlbrett-eval: unknown option '--e'\nusage:"},
-    {"PositionalArgument", {"2+3"}, 64, "", "zahlbrett-eval: unknown option '2+3'\nusage:"},
+    {"UnknownOption", {"--e", "1"}, 64, "", "zahlbrett-eval: unknown option '--e'\n"},
+    {"UnknownShortOption", {"-h"}, 64, "", "zahlbrett-eval: unknown option '-h'\n"},
+    {"UnknownOptionWithValue", {"--e=1"}, 64, "", "zahlbrett-eval: unknown option '--e'\n"},
     {"BadMode", {"--mode", "Math"}, 64, "", "zahlbrett-eval: bad value 'Math' for option"},
+    {"BadModeAfterEquals", {"--mode=Math"}, 64, "", "zahlbrett-eval: bad value 'Math' for option"},
     {"BadUnit", {"--unit", "degrees"}, 64, "", "zahlbrett-eval: bad value 'degrees'"},
     {"BadMark", {"--mark", ";"}, 64, "", "zahlbrett-eval: bad value ';'"},
     {"MissingValue", {"--mode", "pocket", "--b"}, 64, "", "zahlbrett-eval: option '--b' needs"},
+    {"ValueForAFlag", {"--version=2"}, 64, "", "zahlbrett-eval: option '--version' takes no"},
+    {"BadOptionAfterExpressions", {"1", "--unit=gon"}, 64, "", "zahlbrett-eval: bad value 'gon'"},
 };
+
+constexpr std::string_view kUsageHint = "Try 'zahlbrett-eval --help' for more information.\n";
 
 class EvalStatus : public ::testing::TestWithParam<StatusCase> {};
 
@@ -108,10 +133,69 @@ TEST_P(EvalStatus, ExitsWithItsStatusBeforeReadingInput) {
     if (c.expectedOutputStart.empty()) {
         EXPECT_EQ(run.output, "");
     }
+    // A usage error gives its reason in one line and points to --help.
+    if (c.expectedStatus == 64) {
+        const std::size_t reasonEnd = run.errors.find('\n') + 1;
+        EXPECT_EQ(run.errors.substr(reasonEnd), kUsageHint) << run.errors;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Eval, EvalStatus, ::testing::ValuesIn(kStatusCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Long enough for a loaded machine; an answer held back in a buffer never comes.
+constexpr std::chrono::milliseconds kAnswerBound{20'000};
+
+// A program that drives the evaluator sends its next line only after the
+// answer to the last one, so each answer must come while the input is open.
+TEST(EvalPipe, AnswersEachLineBeforeTheNextIsSent) {
+    const std::pair<std::string, std::string> kExchanges[] = {
+        {"2+3*4\n", "14\n"},  {"1/0\n", "Error\n"},   {"10^5000\n", "! Gleitkommaüberlauf.\n"},
+        {"2)\n", "Fehler\n"}, {"1,5+1\r\n", "2.5\n"},
+    };
+    EvalSession session({"--unit", "rad"});
+    for (const auto& [line, answer] : kExchanges) {
+        session.Send(line);
+        EXPECT_EQ(session.ReceiveLine(kAnswerBound), answer) << "after " << line;
+    }
+    EXPECT_EQ(session.Finish(), 0);
+}
+
+// The answers to the arguments before "-" come before the first input line.
+TEST(EvalPipe, AnswersArgumentsBeforeWaitingForInput) {
+    EvalSession session({"7", "-"});
+    EXPECT_EQ(session.ReceiveLine(kAnswerBound), "7\n");
+    session.Send("8\n");
+    EXPECT_EQ(session.ReceiveLine(kAnswerBound), "8\n");
+    EXPECT_EQ(session.Finish(), 0);
+}
+
+// Many lines from a file, more output than one write: the output is the
+// pass's outcome line for each input line, in order, with nothing lost or
+// repeated at the buffer's seams.
+TEST(EvalFile, ManyLinesGiveTheOutcomeOfEachLine) {
+    const std::string kShapes[] = {"{}+456.78", "sin({})", "1/({}-{})", "({}",
+                                   "{})",       "10^5{}",  "{}\\t1",    "ln({})*2^-{}"};
+    std::string input;
+    std::string expected;
+    fpu::ResetEnvironment();
+    for (int i = 0; i < 40'000; ++i) {
+        std::string line = kShapes[i % std::size(kShapes)];
+        for (std::size_t at; (at = line.find("{}")) != std::string::npos;)
+            line.replace(at, 2, std::to_string(i));
+        input += line + "\n";
+        std::string field = line;
+        if (const std::size_t tab = field.find("\\t"); tab != std::string::npos)
+            field.replace(tab, 2, "\t");
+        expected +=
+            OutcomeLine(EvaluatePass(field, Mode::Math, PassContext{AngleUnit::Degrees, {}}), '.') +
+            "\n";
+    }
+    const EvalRun run = RunEval({}, input);
+    EXPECT_EQ(run.exitStatus, 0);
+    ASSERT_EQ(run.output.size(), expected.size());
+    EXPECT_TRUE(run.output == expected);
+}
 
 }  // namespace
 }  // namespace zahlbrett::tools::testing

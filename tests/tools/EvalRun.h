@@ -3,9 +3,13 @@
 
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace zahlbrett::tools::testing {
 
@@ -18,5 +22,28 @@ struct EvalRun {
 
 // Runs zahlbrett-eval with `arguments`, `input` on its standard input.
 EvalRun RunEval(const std::vector<std::string>& arguments, std::string_view input);
+
+// zahlbrett-eval with a pipe on each side, driven as a program drives it: a
+// line sent, then its answer awaited.
+class EvalSession {
+public:
+    explicit EvalSession(const std::vector<std::string>& arguments);
+    ~EvalSession();
+    EvalSession(const EvalSession&) = delete;
+    EvalSession& operator=(const EvalSession&) = delete;
+
+    void Send(std::string_view text);
+    // The next output line with its line break, or nothing when none came
+    // within `bound`.
+    std::optional<std::string> ReceiveLine(std::chrono::milliseconds bound);
+    // Ends the input; the exit status.
+    int Finish();
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    std::string received_;
+};
 
 }  // namespace zahlbrett::tools::testing
