@@ -3,7 +3,8 @@
 
 # Installs the build into an empty folder and checks that everything lands
 # where the file system hierarchy and the desktop expect it.
-#   cmake -D BUILD_DIR=... -D STAGE=... -D BINDIR=bin -D DATADIR=share -D APP_ID=... -P CheckInstallTree.cmake
+#   cmake -D BUILD_DIR=... -D STAGE=... -D BINDIR=bin -D DATADIR=share -D MANDIR=share/man
+#         -D APP_ID=... -P CheckInstallTree.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${STAGE}")
@@ -15,6 +16,9 @@ endif()
 
 set(expected
     "${BINDIR}/zahlbrett"
+    "${BINDIR}/zahlbrett-eval"
+    "${MANDIR}/man1/zahlbrett.1.gz"
+    "${MANDIR}/man1/zahlbrett-eval.1.gz"
     "${DATADIR}/zahlbrett/help/Zahlbrett.hlp"
     "${DATADIR}/applications/${APP_ID}.desktop"
     "${DATADIR}/metainfo/${APP_ID}.metainfo.xml"
@@ -38,8 +42,10 @@ if(problems)
     list(JOIN problems "\n  " text)
     message(FATAL_ERROR "Installed tree in ${STAGE}:\n  ${text}")
 endif()
-execute_process(COMMAND test -x "${STAGE}/${BINDIR}/zahlbrett" RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${BINDIR}/zahlbrett is not executable")
-endif()
+foreach(program IN ITEMS zahlbrett zahlbrett-eval)
+    execute_process(COMMAND test -x "${STAGE}/${BINDIR}/${program}" RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${BINDIR}/${program} is not executable")
+    endif()
+endforeach()
 message(STATUS "Installed tree as expected: ${STAGE}")

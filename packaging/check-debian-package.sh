@@ -28,6 +28,9 @@ echo "$contents"
 
 fail=0
 for path in ./usr/bin/zahlbrett \
+    ./usr/bin/zahlbrett-eval \
+    ./usr/share/man/man1/zahlbrett.1.gz \
+    ./usr/share/man/man1/zahlbrett-eval.1.gz \
     ./usr/share/zahlbrett/help/Zahlbrett.hlp \
     ./usr/share/applications/org.zahlbrett.Zahlbrett.desktop \
     ./usr/share/metainfo/org.zahlbrett.Zahlbrett.metainfo.xml \

@@ -5,7 +5,7 @@
 
 # Sets up a Debian 12 machine for Zahlbrett and builds it.
 #
-#   scripts/bootstrap.sh start   install what the program needs, build it, start it
+#   scripts/bootstrap.sh start   install what the program needs, build it and zahlbrett-eval, start it
 #   scripts/bootstrap.sh test    install what the tests need too, build everything, run every test
 #
 # Runs as root or through sudo; needs nothing but Debian's package archive.
@@ -48,7 +48,7 @@ fi
 jobs=$(nproc)
 if [ "$mode" = start ]; then
     cmake -S . -B build -G Ninja -DZAHLBRETT_BUILD_TESTS=OFF -DZAHLBRETT_BUILD_BENCH=OFF
-    cmake --build build --target zahlbrett -j "$jobs"
+    cmake --build build --target zahlbrett zahlbrett-eval -j "$jobs"
     exec build/bin/zahlbrett
 fi
 
