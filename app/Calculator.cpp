@@ -10,6 +10,7 @@
 
 #include "app/EightBitText.h"
 #include "app/FunctionPicker.h"
+#include "app/ItemIndices.h"
 #include "app/KeyPreview.h"
 #include "app/MemoryKeys.h"
 #include "app/MultiLineField.h"
@@ -17,7 +18,7 @@
 #include "app/RadioGroup.h"
 #include "app/TextField.h"
 #include "app/help/HelpViewer.h"
-#include "engine/Evaluation.h"
+#include "engine/OutcomeText.h"
 #include "numeric/Fpu.h"
 #include "numeric/NumberText.h"
 
@@ -80,25 +81,19 @@ void THauptformular::FormCreate() {
 // --- The evaluation pass ---------------------------------------------------
 
 void THauptformular::CalcResult() {
-    PassContext context;
-    context.unit = AngleUnitFromIndex(TrigSelect->ItemIndex());
-    context.variables = {state_.VarA, state_.VarB, state_.VarC, state_.VarD};
+    PassInputs inputs;
+    inputs.unit = AngleUnitFromIndex(TrigSelect->ItemIndex());
+    inputs.variables = {state_.VarA, state_.VarB, state_.VarC, state_.VarD};
     const PassOutcome outcome =
-        EvaluatePass(Enter->EightBitText(), ModeFromIndex(MathSelect->ItemIndex()), context);
-    switch (outcome.kind) {
-    case PassOutcome::Kind::Value:
-        Result->setText(FromEightBit(FormatNumber(outcome.value, state_.DecimalMark)));
-        state_.LastResult = outcome.value;
-        ApplyFocusRule();
-        break;
-    case PassOutcome::Kind::Error:
-        Result->setText(QStringLiteral("Error"));
-        state_.LastResult = 0;
-        ApplyFocusRule();
-        break;
-    case PassOutcome::Kind::Fehler: Result->setText(QStringLiteral("Fehler")); break;
-    case PassOutcome::Kind::Fault: RaiseFault(outcome.fault);
-    }
+        EvaluatePass(Enter->EightBitText(), ModeFromIndex(MathSelect->ItemIndex()), inputs);
+    // A fault changes nothing here: the event guard reports it.
+    if (outcome.kind == PassOutcome::Kind::Fault)
+        RaiseFault(outcome.fault);
+    Result->setText(FromEightBit(OutcomeText(outcome, state_.DecimalMark)));
+    if (outcome.kind == PassOutcome::Kind::Fehler)
+        return;
+    state_.LastResult = outcome.kind == PassOutcome::Kind::Value ? outcome.value : 0;
+    ApplyFocusRule();
 }
 
 void THauptformular::ApplyFocusRule() {

@@ -18,6 +18,7 @@
 #include "app/RadioGroup.h"
 #include "app/ScreenPlacement.h"
 #include "app/TextField.h"
+#include "engine/Names.h"
 
 namespace zahlbrett {
 
@@ -25,6 +26,16 @@ namespace {
 
 constexpr QPoint kWindowPosition(240, 243);
 constexpr QSize kOuterSize(629, 283);
+
+// The functions of one argument, in the table's order.
+QStringList PickerItems() {
+    QStringList items;
+    for (const FunctionEntry& function : kFunctions)
+        if (!function.takesFurtherArguments)
+            items.append(QString::fromLatin1(function.name.data(),
+                                             static_cast<qsizetype>(function.name.size())));
+    return items;
+}
 
 QFont Arial17(bool bold = false) {
     QFont font(QStringLiteral("Arial"));
@@ -134,13 +145,7 @@ void THauptformular::CreateControls() {
     Describe(Enter, QStringLiteral("Eingabe"),
              QStringLiteral("Der Rechenausdruck; das Ergebnis folgt jeder Änderung"));
 
-    Funktionen =
-        new FunctionPicker({QStringLiteral("abs"), QStringLiteral("acos"), QStringLiteral("acosh"),
-                            QStringLiteral("asin"), QStringLiteral("asinh"), QStringLiteral("atan"),
-                            QStringLiteral("atanh"), QStringLiteral("cos"), QStringLiteral("cosh"),
-                            QStringLiteral("ln"), QStringLiteral("sin"), QStringLiteral("sinh"),
-                            QStringLiteral("sqr"), QStringLiteral("tan"), QStringLiteral("tanh")},
-                           QStringLiteral("Funktionen"), guard_, this);
+    Funktionen = new FunctionPicker(PickerItems(), QStringLiteral("Funktionen"), guard_, this);
     Funktionen->setObjectName(QStringLiteral("Funktionen"));
     Funktionen->setGeometry(16, 72, 129, 27);
     Funktionen->setFont(Arial17());

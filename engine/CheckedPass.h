@@ -13,6 +13,6 @@ namespace zahlbrett {
 // ends it exactly where it arises. EvaluatePass defers those tests and falls
 // back to this one when a fault is pending; both give the same outcome.
 // Expects flags clear of faults.
-PassOutcome EvaluatePassChecked(std::string_view text, Mode mode, PassContext context);
+PassOutcome EvaluatePassChecked(std::string_view text, Mode mode, const PassInputs& inputs);
 
 }  // namespace zahlbrett

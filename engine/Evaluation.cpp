@@ -32,9 +32,8 @@ PassOutcome Evaluate(std::string_view text, Mode mode, PassContext& context) {
 
 }  // namespace
 
-PassOutcome EvaluatePassChecked(std::string_view text, Mode mode, PassContext context) {
-    context.errorFlag = false;
-    context.deferOperatorChecks = false;
+PassOutcome EvaluatePassChecked(std::string_view text, Mode mode, const PassInputs& inputs) {
+    PassContext context{inputs};
     try {
         return Evaluate(text, mode, context);
     } catch (const EMathError& fault) {
@@ -42,21 +41,15 @@ PassOutcome EvaluatePassChecked(std::string_view text, Mode mode, PassContext co
     }
 }
 
-PassOutcome EvaluatePass(std::string_view text, Mode mode, PassContext context) {
+PassOutcome EvaluatePass(std::string_view text, Mode mode, const PassInputs& inputs) {
     // The flags are sticky and each check reads them all: whatever an earlier
     // computation left there would be taken for a fault of this pass. Reading
     // them costs a third of clearing them, and they are nearly always clear.
     if (fpu::StatusWord() & fpu::kFaultFlags)
         fpu::ClearFlags();
 
-    // Testing the flags after every operator stalls the x87 pipeline, so the
-    // first run defers those tests to its end. The flags are sticky: if none
-    // is set then, no test on the way would have fired, and the outcome is
-    // the checked one. If a fault is pending, the flags cannot tell which came
-    // first, so the pass runs again, testing after each operation; a pass has
-    // no effect outside itself, so running it twice changes nothing else.
-    PassContext deferred = context;
-    deferred.errorFlag = false;
+    // The first run defers the operators' fault tests (see PassContext).
+    PassContext deferred{inputs};
     deferred.deferOperatorChecks = true;
     try {
         const PassOutcome outcome = Evaluate(text, mode, deferred);
@@ -65,7 +58,7 @@ PassOutcome EvaluatePass(std::string_view text, Mode mode, PassContext context) 
     } catch (const EMathError&) {
     }
     fpu::ClearFlags();
-    return EvaluatePassChecked(text, mode, context);
+    return EvaluatePassChecked(text, mode, inputs);
 }
 
 }  // namespace zahlbrett

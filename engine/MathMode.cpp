@@ -246,7 +246,7 @@ void PrecedenceEvaluator::ApplyFactorial() {
     if (levels_.noOperand[level_])
         context_.errorFlag = true;
     else
-        levelValue_ = Factorial(levelValue_, context_);
+        levelValue_ = Factorial(levelValue_, context_.errorFlag);
 }
 
 // The next "(" becomes the function's argument; the two slots above take the

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
+#include "engine/PassContext.h"
 #include "numeric/Extended.h"
-#include "numeric/PassContext.h"
 
 namespace zahlbrett {
 

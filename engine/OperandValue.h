@@ -3,17 +3,21 @@
 
 #pragma once
 
+#include "engine/Names.h"
 #include "engine/NumberToken.h"
+#include "engine/PassContext.h"
 #include "engine/Tokenizer.h"
-#include "numeric/Functions.h"
 
 namespace zahlbrett {
+
+// The value of a value name; cannot fault.
+Extended NamedValue(ValueName name, const Variables& variables);
 
 // The value of a number ("N") or value name ("V") token. Reading a number
 // may throw EOverflow.
 inline Extended OperandValue(const Token& token, const PassContext& context) {
     return token.kind == kNumberClass ? NumberValue(token.digits, token.text)
-                                      : NamedValue(token.Value(), context);
+                                      : NamedValue(token.Value(), context.inputs.variables);
 }
 
 // Whether OperandValue gives the token's value without a call: for the

@@ -74,7 +74,7 @@ Extended EvaluateLeftToRight(std::string_view text, PassContext& context) {
             if (noOperand)
                 context.errorFlag = true;
             else
-                running = Factorial(running, context);
+                running = Factorial(running, context.errorFlag);
             break;
         case kEndClass:
             if (tokens.Finished())

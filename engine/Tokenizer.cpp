@@ -3,29 +3,24 @@
 
 #include "engine/Tokenizer.h"
 
+#include "engine/Names.h"
+
 namespace zahlbrett {
 
 namespace {
 
-// Every function and value name has at most five letters and starts with one
-// of these, so most unknown words are settled without a look-up.
-constexpr std::size_t kLongestName = 5;
+// A name is read as one word only if each of its characters is a word
+// character; anything else would cut it in two.
+static_assert([] {
+    bool allLetters = true;
+    names_detail::ForEachName([&](std::string_view name) {
+        for (const char c : name)
+            allLetters = allLetters && kCharClass[static_cast<unsigned char>(c)] == kWordClass;
+    });
+    return allLetters;
+}());
 
-bool CanStartName(char c) {
-    switch (c) {
-    case 'a':
-    case 'b':
-    case 'c':
-    case 'd':
-    case 'e':
-    case 'l':
-    case 'm':
-    case 'p':
-    case 's':
-    case 't': return true;
-    default: return false;
-    }
-}
+bool CanStartName(char c) { return kNameInitials[static_cast<unsigned char>(c)]; }
 
 }  // namespace
 

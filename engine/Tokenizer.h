@@ -8,8 +8,8 @@
 
 #include "engine/ByteRun.h"
 #include "engine/CharClass.h"
+#include "engine/Names.h"
 #include "engine/NumberToken.h"
-#include "numeric/Functions.h"
 
 namespace zahlbrett {
 
@@ -31,55 +31,41 @@ Token ClassifyWord(std::string_view word);
 // the text reads as one more "=". Nothing is stored but the position, so a
 // pass over megabytes of text needs no memory of its own.
 //
-// Tokens of class "x" and unknown words change no value in either mode, so
-// Next passes over them; they still count as lookahead.
+// Tokens of class "x" change no value in either mode, so the tokenizer
+// passes over them; they still count as lookahead.
 class Tokenizer {
 public:
     explicit Tokenizer(std::string_view text)
         : next_(text.data()), end_(text.data() + text.size()) {}
 
-    Token Next() { return Read<true>(); }
+    // The next token. Words are not looked up, which is a call: every word
+    // comes as an "A", for the caller to classify with ClassifyWord.
+    Token NextUnclassified() {
+        SkipOthers();
+        if (next_ == end_) {
+            finished_ = true;
+            return {};
+        }
+        const char* start = next_;
+        const char kind = ClassOf(*next_++);
+        if (kind == kNumberClass) {
+            NumberDigits digits;
+            next_ = ScanNumber(start, end_, digits);
+            return {kind, Span(start), 0, digits};
+        }
+        if (kind == kWordClass)
+            SkipRun(kWordClass);
+        return {kind, Span(start)};
+    }
 
-    // Next without the look-up of words, which is a call: every word comes
-    // as an "A", for the caller to classify.
-    Token NextUnclassified() { return Read<false>(); }
-
-    // The class of the token after the one Next returned last. A word counts
+    // The class of the token after the one returned last. A word counts
     // as "A" whatever it names: callers only ask whether it is an operator.
     char LookaheadClass() const { return next_ == end_ ? kEndClass : ClassOf(*next_); }
 
-    // Whether Next has returned the "=" that ends the text.
+    // Whether NextUnclassified has returned the "=" that ends the text.
     bool Finished() const { return finished_; }
 
 private:
-    template <bool kClassifyWords>
-    Token Read() {
-        for (;;) {
-            SkipOthers();
-            if (next_ == end_) {
-                finished_ = true;
-                return {};
-            }
-            const char* start = next_;
-            const char kind = ClassOf(*next_++);
-            if (kind == kNumberClass) {
-                NumberDigits digits;
-                next_ = ScanNumber(start, end_, digits);
-                return {kind, Span(start), 0, digits};
-            }
-            if (kind == kWordClass) {
-                SkipRun(kWordClass);
-                if constexpr (kClassifyWords) {
-                    const Token word = ClassifyWord(Span(start));
-                    if (word.kind == kWordClass)
-                        continue;
-                    return word;
-                }
-            }
-            return {kind, Span(start)};
-        }
-    }
-
     // Blanks come in runs of any length, so a loop over them would guess
     // its exit wrong half the time; the usual run is skipped in one step.
     void SkipOthers() {

@@ -25,7 +25,7 @@ namespace {
 
 struct FuzzPass {
     Mode mode = Mode::Math;
-    PassContext context;
+    PassInputs inputs;
     std::string_view text;
 };
 
@@ -55,9 +55,12 @@ FuzzPass Decode(std::string_view input) {
     const auto setting = static_cast<unsigned char>(input[0]);
     input.remove_prefix(1);
     pass.mode = (setting & 1) != 0 ? Mode::Math : Mode::Pocket;
-    pass.context.unit = AngleUnitFromIndex((setting >> 1) & 3);
+    // The window's items: 0 degrees, 1 radians, anything else gradians.
+    constexpr AngleUnit kUnits[] = {AngleUnit::Degrees, AngleUnit::Radians, AngleUnit::Gradians,
+                                    AngleUnit::Gradians};
+    pass.inputs.unit = kUnits[(setting >> 1) & 3];
     if ((setting & 8) != 0) {
-        Variables& v = pass.context.variables;
+        Variables& v = pass.inputs.variables;
         for (Extended* variable : {&v.a, &v.b, &v.c, &v.d})
             *variable = VariableValue(TakeField(input));
     }
@@ -92,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A pass keeps nothing: the same input must give the same outcome again,
     // also after whatever the first pass left in the floating-point unit.
-    const PassOutcome first = EvaluatePass(pass.text, pass.mode, pass.context);
-    const PassOutcome second = EvaluatePass(pass.text, pass.mode, pass.context);
+    const PassOutcome first = EvaluatePass(pass.text, pass.mode, pass.inputs);
+    const PassOutcome second = EvaluatePass(pass.text, pass.mode, pass.inputs);
     if (!SameOutcome(first, second))
         __builtin_trap();
 

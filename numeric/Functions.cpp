@@ -3,24 +3,17 @@
 
 #include "Functions.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 
 #include "Faults.h"
 #include "Fpu.h"
+#include "LibraryMath.h"
 #include "Operators.h"
 
 namespace zahlbrett {
 
 namespace {
-
-constexpr std::array<std::string_view, 17> kFunctionNames = {
-    "abs", "acos", "acosh", "asin", "asinh", "atan", "atanh", "cos",  "cosh",
-    "ln",  "max",  "min",   "sin",  "sinh",  "sqr",  "tan",   "tanh",
-};
-
-constexpr std::array<std::string_view, 6> kValueNames = {"a", "b", "c", "d", "e", "pi"};
 
 // Above it acosh and asinh use their large-argument form.
 constexpr Extended kLargeArgument = 1e10L;
@@ -31,21 +24,18 @@ constexpr Extended kAtanhLimit = 1.1e4932L;
 // sin, cos and tan reduce only radian arguments below this magnitude.
 constexpr Extended kReductionLimit = 9223372036854775808.0L;  // 2^63
 
-// Each glibc call below stands for one x87 step: sqrtl for fsqrt, atan2l
-// for fpatan, sinl/cosl/tanl for fsin/fcos/fptan, log1pl for fyl2xp1.
 Extended Sqrt(Extended x) {
     // As with the logarithm, glibc's error path would leave no x87 flag.
     if (x < 0)
         RaiseFault(FaultKind::InvalidOp);
-    return fpu::Pin(std::sqrt(fpu::Pin(x)));
+    return libm::Sqrt(x);
 }
-Extended Atan2(Extended y, Extended x) { return fpu::Pin(std::atan2(fpu::Pin(y), fpu::Pin(x))); }
 
 // ln(1 + y): for 0 <= y < 0.25 without rounding 1 + y first.
 Extended Ln1p(Extended y) {
     if (y < 0 || y >= 0.25L)
         return Ln(fpu::Add(1, y));
-    return fpu::Pin(std::log1p(fpu::Pin(y)));
+    return libm::Log1p(y);
 }
 
 // ln(t) + ln(2), the large-argument form of acosh and asinh.
@@ -103,13 +93,13 @@ template <typename Circular>
 Extended Periodic(Extended r, Circular circular) {
     if (std::fabs(r) >= kReductionLimit)
         return 0;
-    return fpu::Pin(circular(fpu::Pin(r)));
+    return circular(r);
 }
 
 Extended Tan(Extended r) {
     if (std::fabs(r) >= kReductionLimit)
         RaiseFault(FaultKind::InvalidOp);
-    return fpu::Pin(std::tan(fpu::Pin(r)));
+    return libm::Tan(r);
 }
 
 Extended Compute(FunctionId id, Extended x, Extended secondOperand, AngleUnit unit) {
@@ -117,13 +107,13 @@ Extended Compute(FunctionId id, Extended x, Extended secondOperand, AngleUnit un
     const auto fromRadians = [&](Extended radians) { return FromRadians(radians, unit); };
     switch (id) {
     case FunctionId::Abs: return std::fabs(x);
-    case FunctionId::Acos: return fromRadians(Atan2(Cathetus(x), x));
+    case FunctionId::Acos: return fromRadians(libm::Atan2(Cathetus(x), x));
     case FunctionId::Acosh: return fromRadians(Acosh(x));
-    case FunctionId::Asin: return fromRadians(Atan2(x, Cathetus(x)));
+    case FunctionId::Asin: return fromRadians(libm::Atan2(x, Cathetus(x)));
     case FunctionId::Asinh: return fromRadians(Asinh(x));
-    case FunctionId::Atan: return fromRadians(Atan2(x, 1));
+    case FunctionId::Atan: return fromRadians(libm::Atan2(x, 1));
     case FunctionId::Atanh: return fromRadians(Atanh(x));
-    case FunctionId::Cos: return Periodic(toRadians(), [](Extended r) { return std::cos(r); });
+    case FunctionId::Cos: return Periodic(toRadians(), libm::Cos);
     case FunctionId::Cosh: {
         const Extended h = HalfExp(toRadians());
         return fpu::Add(fpu::Div(0.25L, h), h);
@@ -131,7 +121,7 @@ Extended Compute(FunctionId id, Extended x, Extended secondOperand, AngleUnit un
     case FunctionId::Ln: return Ln(x);
     case FunctionId::Max: return x > secondOperand ? x : secondOperand;
     case FunctionId::Min: return x < secondOperand ? x : secondOperand;
-    case FunctionId::Sin: return Periodic(toRadians(), [](Extended r) { return std::sin(r); });
+    case FunctionId::Sin: return Periodic(toRadians(), libm::Sin);
     case FunctionId::Sinh: {
         const Extended h = HalfExp(toRadians());
         return fpu::Add(fpu::Div(-0.25L, h), h);
@@ -144,36 +134,6 @@ Extended Compute(FunctionId id, Extended x, Extended secondOperand, AngleUnit un
 }
 
 }  // namespace
-
-std::optional<FunctionId> FindFunction(std::string_view word) {
-    for (std::size_t i = 0; i < kFunctionNames.size(); ++i)
-        if (kFunctionNames[i] == word)
-            return static_cast<FunctionId>(i);
-    return std::nullopt;
-}
-
-std::optional<ValueName> FindValueName(std::string_view word) {
-    for (std::size_t i = 0; i < kValueNames.size(); ++i)
-        if (kValueNames[i] == word)
-            return static_cast<ValueName>(i);
-    return std::nullopt;
-}
-
-std::string_view FunctionName(FunctionId id) {
-    return kFunctionNames[static_cast<std::size_t>(id)];
-}
-
-Extended NamedValue(ValueName name, const PassContext& context) {
-    switch (name) {
-    case ValueName::A: return context.variables.a;
-    case ValueName::B: return context.variables.b;
-    case ValueName::C: return context.variables.c;
-    case ValueName::D: return context.variables.d;
-    case ValueName::E: return Exp(1);
-    case ValueName::Pi: return kPi;
-    }
-    return 0;
-}
 
 Extended ToRadians(Extended x, AngleUnit unit) {
     // The product is rounded before the quotient, never x * (pi / 180).
@@ -194,22 +154,19 @@ Extended FromRadians(Extended x, AngleUnit unit) {
     return x;
 }
 
-void ApplyFunction(FunctionId id, Extended& currentValue, Extended secondOperand,
-                   PassContext& context) {
-    // A fault from before the function is not the function's own.
-    if (context.deferOperatorChecks)
-        fpu::ThrowIfFaulted();
+Extended ApplyFunction(FunctionId id, Extended x, Extended secondOperand, AngleUnit unit,
+                       bool& error) {
     // Every fault inside a function becomes an error of the expression. The
     // steps leave their faults in the sticky flags (or throw where a routine
     // tests them itself); one test at the end finds any of them.
     try {
-        const Extended result = fpu::Pin(Compute(id, currentValue, secondOperand, context.unit));
+        const Extended result = fpu::Pin(Compute(id, x, secondOperand, unit));
         fpu::ThrowIfFaulted();
-        currentValue = result;
+        return result;
     } catch (...) {
         fpu::ClearFlags();
-        currentValue = 0;
-        context.errorFlag = true;
+        error = true;
+        return 0;
     }
 }
 

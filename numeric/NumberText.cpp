@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "Fpu.h"
+#include "LibraryMath.h"
 #include "PowersOfTen.h"
 
 namespace zahlbrett {
@@ -169,21 +170,19 @@ int BinaryExponent(Extended x) {
     return biased - 16383;
 }
 
-Extended RoundToWhole(Extended x) { return fpu::Pin(std::nearbyint(fpu::Pin(x))); }
-
 Digits18 EighteenDigits(Extended magnitude) {
     constexpr Extended kTen17 = 1e17L;
     constexpr Extended kTen18 = 1e18L;
     // floor(e * log10(2)) + 1, with log10(2) as 19728 / 65536.
     int exponent = ((BinaryExponent(magnitude) * 19728) >> 16) + 1;
-    Extended v = RoundToWhole(ScaleUnchecked(magnitude, 18 - exponent));
+    Extended v = libm::NearbyInt(ScaleUnchecked(magnitude, 18 - exponent));
     if (v >= kTen18) {
-        v = RoundToWhole(fpu::Div(v, 10));
+        v = libm::NearbyInt(fpu::Div(v, 10));
         ++exponent;
     }
     if (v < kTen17) {
         --exponent;
-        v = RoundToWhole(ScaleUnchecked(magnitude, 18 - exponent));
+        v = libm::NearbyInt(ScaleUnchecked(magnitude, 18 - exponent));
     }
     return {static_cast<std::uint64_t>(v), exponent};
 }

@@ -10,6 +10,7 @@
 
 #include "Faults.h"
 #include "Fpu.h"
+#include "LibraryMath.h"
 
 namespace zahlbrett {
 
@@ -48,19 +49,11 @@ std::uint32_t WholeToInteger(Extended whole) {
     return static_cast<std::uint32_t>(significand);
 }
 
-// x * 2^n for a whole n of any size: the x87 scale step, which overflows
-// or underflows like any other operation.
-Extended ScaleByPowerOfTwo(Extended x, Extended n) {
-    Extended result;
-    asm("fscale" : "=t"(result) : "0"(fpu::Pin(x)), "u"(fpu::Pin(n)));
-    return fpu::Pin(result);
-}
-
 }  // namespace
 
-Extended Factorial(Extended x, PassContext& context) {
+Extended Factorial(Extended x, bool& error) {
     if (x < 1) {
-        context.errorFlag = true;
+        error = true;
         return 1;
     }
     // Infinity minus one is infinity again: the falling product would never end.
@@ -84,7 +77,7 @@ Extended Power(Extended base, Extended exponent) {
     // finite exponent is whole exactly where rounding leaves it unchanged.
     if (std::isinf(exponent))
         RaiseFault(FaultKind::InvalidOp);
-    const bool whole = fpu::Pin(std::rint(fpu::Pin(exponent))) == exponent;
+    const bool whole = libm::Rint(exponent) == exponent;
     if (whole && std::fabs(exponent) <= kLargestWholeExponent) {
         // The positive power comes first, so its overflow or underflow shows
         // even where the reciprocal would be in range. The reciprocal of an
@@ -101,11 +94,11 @@ Extended Power(Extended base, Extended exponent) {
 Extended Exp(Extended y) {
     // e^y = 2^t with t = y * log2(e), split into a whole n and |f| <= 1/2.
     const Extended t = fpu::CheckedMul(y, kLog2E);
-    const Extended n = fpu::Pin(std::nearbyint(fpu::Pin(t)));
+    const Extended n = libm::NearbyInt(t);
     const Extended f = fpu::CheckedSub(t, n);
-    // exp2l(f) - 1 stands for the x87 step f2xm1 (2^f - 1 for |f| <= 1/2).
-    const Extended powerMinusOne = fpu::Sub(fpu::Pin(std::exp2(fpu::Pin(f))), 1);
-    const Extended result = ScaleByPowerOfTwo(fpu::Add(1, powerMinusOne), n);
+    // 2^f - 1 for |f| <= 1/2, as glibc's exp2l gives 2^f.
+    const Extended powerMinusOne = fpu::Sub(libm::Exp2(f), 1);
+    const Extended result = fpu::ScaleByPowerOfTwo(fpu::Add(1, powerMinusOne), n);
     fpu::ThrowIfFaulted();
     return result;
 }
@@ -117,8 +110,7 @@ Extended Ln(Extended x) {
         RaiseFault(FaultKind::ZeroDivide);
     if (x < 0)
         RaiseFault(FaultKind::InvalidOp);
-    // log2l stands for the x87 step fyl2x (y * log2 x, here with y = 1).
-    const Extended result = fpu::Mul(kLn2, fpu::Pin(std::log2(fpu::Pin(x))));
+    const Extended result = fpu::Mul(kLn2, libm::Log2(x));
     fpu::ThrowIfFaulted();
     return result;
 }

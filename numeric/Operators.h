@@ -5,7 +5,6 @@
 
 #include "Extended.h"
 #include "Fpu.h"
-#include "PassContext.h"
 
 namespace zahlbrett {
 
@@ -13,37 +12,32 @@ namespace zahlbrett {
 // everything else as exp(exponent * ln(base)). Throws its faults.
 Extended Power(Extended base, Extended exponent);
 
-// Combines `slot` (left operand, and the destination) with `operand` under
-// op: '+', '-', '*', '/' or '^'; any other character leaves the slot alone.
-// A zero divisor sets the error flag and keeps the slot. Faults are thrown
-// and not caught here; a faulting operation leaves the slot unchanged.
+// left op right for op '+', '-', '*', '/' or '^'; any other character gives
+// `left`. A zero divisor sets `error` (never cleared here) and gives `left`.
+// The four basic operations leave their faults in the sticky flags for the
+// caller to test; the power throws its own.
 //
 // Inline, since the evaluation loops spend most of their time here: a call
 // would pass both operands through memory.
-inline void ApplyOperator(Extended& slot, char op, Extended operand, PassContext& context) {
-    Extended result;
+inline Extended Combine(Extended left, char op, Extended right, bool& error) {
     switch (op) {
-    case '+': result = fpu::Add(slot, operand); break;
-    case '-': result = fpu::Sub(slot, operand); break;
-    case '*': result = fpu::Mul(slot, operand); break;
+    case '+': return fpu::Add(left, right);
+    case '-': return fpu::Sub(left, right);
+    case '*': return fpu::Mul(left, right);
     case '/':
-        if (operand == 0) [[unlikely]] {
-            context.errorFlag = true;
-            return;
+        if (right == 0) [[unlikely]] {
+            error = true;
+            return left;
         }
-        result = fpu::Div(slot, operand);
-        break;
-    case '^': slot = Power(slot, operand); return;
-    default: return;
+        return fpu::Div(left, right);
+    case '^': return Power(left, right);
+    default: return left;
     }
-    if (!context.deferOperatorChecks)
-        fpu::ThrowIfFaulted();
-    slot = result;
 }
 
 // The falling product x * (x-1) * ... down to the last factor above 1.
-// Below 1 it sets the error flag and returns 1. Throws EOverflow.
-Extended Factorial(Extended x, PassContext& context);
+// Below 1 it sets `error` and returns 1. Throws EOverflow.
+Extended Factorial(Extended x, bool& error);
 
 // e^y by the power-of-two steps, accurate to about the last bit.
 Extended Exp(Extended y);

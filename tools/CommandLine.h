@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/Evaluation.h"
-#include "numeric/PassContext.h"
 
 namespace zahlbrett::tools {
 

@@ -36,7 +36,7 @@ public:
 
     void Evaluate(std::string_view text) {
         const PassOutcome outcome =
-            EvaluatePass(text, options_.mode, PassContext{options_.unit, variables_});
+            EvaluatePass(text, options_.mode, PassInputs{options_.unit, variables_});
         output_.Append(tools::OutcomeLine(outcome, options_.decimalMark));
         output_.Append("\n");
     }

@@ -3,18 +3,13 @@
 
 #include "tools/OutcomeLine.h"
 
-#include "numeric/NumberText.h"
+#include "engine/OutcomeText.h"
 
 namespace zahlbrett::tools {
 
 std::string OutcomeLine(const PassOutcome& outcome, char decimalMark) {
-    switch (outcome.kind) {
-    case PassOutcome::Kind::Value: return FormatNumber(outcome.value, decimalMark);
-    case PassOutcome::Kind::Error: return "Error";
-    case PassOutcome::Kind::Fehler: return "Fehler";
-    case PassOutcome::Kind::Fault: return "! " + outcome.FaultReport();
-    }
-    return {};
+    const std::string text = OutcomeText(outcome, decimalMark);
+    return outcome.kind == PassOutcome::Kind::Fault ? "! " + text : text;
 }
 
 }  // namespace zahlbrett::tools

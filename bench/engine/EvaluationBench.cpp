@@ -32,17 +32,17 @@ const std::string& ExpressionOfMegabytes(std::size_t megabytes) {
 
 // Arguments: mode (0 pocket, 1 math), size in MB.
 void BM_EvaluatePass(benchmark::State& state) {
-    const Mode mode = ModeFromIndex(static_cast<int>(state.range(0)));
+    const Mode mode = state.range(0) == 0 ? Mode::Pocket : Mode::Math;
     const std::string& text = ExpressionOfMegabytes(state.range(1));
     fpu::ResetEnvironment();
-    if (EvaluatePass(text, mode, PassContext{}).kind != PassOutcome::Kind::Value) {
+    if (EvaluatePass(text, mode, PassInputs{}).kind != PassOutcome::Kind::Value) {
         state.SkipWithError("the generated expression has no value");
         return;
     }
 
     const std::size_t allocationsBefore = AllocationCount();
     for (auto _ : state) {
-        PassOutcome outcome = EvaluatePass(text, mode, PassContext{});
+        PassOutcome outcome = EvaluatePass(text, mode, PassInputs{});
         benchmark::DoNotOptimize(outcome);
     }
     const auto passes = static_cast<double>(state.iterations());

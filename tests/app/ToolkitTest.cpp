@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The notifications of the toolkit layer, the 8-bit copy of the input field,
-// the fault guard and the decimal mark.
+// the fault guard, the decimal mark and what the radio items select.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
@@ -19,6 +19,7 @@
 #include "app/EightBitText.h"
 #include "app/EventGuard.h"
 #include "app/FunctionPicker.h"
+#include "app/ItemIndices.h"
 #include "app/MultiLineField.h"
 #include "app/RadioGroup.h"
 #include "app/TextField.h"
@@ -28,6 +29,8 @@ using namespace zahlbrett;
 
 using FieldEdit = std::function<void(MultiLineField&)>;
 Q_DECLARE_METATYPE(FieldEdit)
+Q_DECLARE_METATYPE(zahlbrett::Mode)
+Q_DECLARE_METATYPE(zahlbrett::AngleUnit)
 
 namespace {
 
@@ -86,6 +89,9 @@ private slots:
 
     void decimalMarkFromLocale_data();
     void decimalMarkFromLocale();
+
+    void itemIndicesSelect_data();
+    void itemIndicesSelect();
 };
 
 void ToolkitTest::textFieldNotifiesEachRealChange() {
@@ -394,6 +400,24 @@ void ToolkitTest::decimalMarkFromLocale() {
     QFETCH(QString, decimalPoint);
     QFETCH(char, mark);
     QCOMPARE(DecimalMarkFrom(decimalPoint), mark);
+}
+
+void ToolkitTest::itemIndicesSelect_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<AngleUnit>("unit");
+    QTest::newRow("item 0") << 0 << Mode::Pocket << AngleUnit::Degrees;
+    QTest::newRow("item 1") << 1 << Mode::Math << AngleUnit::Radians;
+    QTest::newRow("item 2") << 2 << Mode::Math << AngleUnit::Gradians;
+    QTest::newRow("no item") << -1 << Mode::Math << AngleUnit::Gradians;
+}
+
+void ToolkitTest::itemIndicesSelect() {
+    QFETCH(int, index);
+    QFETCH(Mode, mode);
+    QFETCH(AngleUnit, unit);
+    QCOMPARE(ModeFromIndex(index), mode);
+    QCOMPARE(AngleUnitFromIndex(index), unit);
 }
 
 QTEST_MAIN(ToolkitTest)

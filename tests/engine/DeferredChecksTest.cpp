@@ -44,17 +44,18 @@ bool SameOutcome(const PassOutcome& left, const PassOutcome& right) {
 
 TEST(DeferredChecks, EndAsCheckingEveryOperationDoes) {
     std::mt19937 random(4711);
-    PassContext context;
+    PassInputs inputs;
     // A huge value, infinity and a tiny one make faults of every kind common.
-    context.variables = {1e4000L, std::numeric_limits<long double>::infinity(), 1e-4000L, -3};
+    inputs.variables = {1e4000L, std::numeric_limits<long double>::infinity(), 1e-4000L, -3};
+    constexpr AngleUnit kUnits[] = {AngleUnit::Degrees, AngleUnit::Radians, AngleUnit::Gradians};
     int faults = 0;
     for (int i = 0; i < 40000; ++i) {
         const std::string text = RandomExpression(random);
-        context.unit = AngleUnitFromIndex(i % 3);
+        inputs.unit = kUnits[i % 3];
         for (Mode mode : {Mode::Math, Mode::Pocket}) {
-            const PassOutcome deferred = EvaluatePass(text, mode, context);
+            const PassOutcome deferred = EvaluatePass(text, mode, inputs);
             fpu::ClearFlags();
-            const PassOutcome checked = EvaluatePassChecked(text, mode, context);
+            const PassOutcome checked = EvaluatePassChecked(text, mode, inputs);
             ASSERT_TRUE(SameOutcome(deferred, checked))
                 << "'" << text << "' in " << (mode == Mode::Math ? "math" : "pocket") << " mode";
             faults += deferred.kind == PassOutcome::Kind::Fault;

@@ -3,22 +3,12 @@
 
 #include "tests/engine/PassRunner.h"
 
-#include "numeric/NumberText.h"
+#include "engine/OutcomeText.h"
 
 namespace zahlbrett::test {
 
-std::string Shown(const PassOutcome& outcome) {
-    switch (outcome.kind) {
-    case PassOutcome::Kind::Value: return FormatNumber(outcome.value, '.');
-    case PassOutcome::Kind::Error: return "Error";
-    case PassOutcome::Kind::Fehler: return "Fehler";
-    case PassOutcome::Kind::Fault: return outcome.FaultReport();
-    }
-    return "?";
-}
-
-std::string ShownFor(std::string_view text, Mode mode, const PassContext& context) {
-    return Shown(EvaluatePass(text, mode, context));
+std::string ShownFor(std::string_view text, Mode mode, const PassInputs& inputs) {
+    return OutcomeText(EvaluatePass(text, mode, inputs), '.');
 }
 
 std::string Repeat(std::string_view piece, std::size_t count) {

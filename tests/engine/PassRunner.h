@@ -12,12 +12,8 @@
 
 namespace zahlbrett::test {
 
-// What the window would show for an outcome: the value in the display format
-// with "." as the mark, "Error", "Fehler", or the fault's report text.
-std::string Shown(const PassOutcome& outcome);
-
-// Runs one pass and returns what it shows.
-std::string ShownFor(std::string_view text, Mode mode, const PassContext& context = {});
+// Runs one pass and returns what it shows, with "." as the mark.
+std::string ShownFor(std::string_view text, Mode mode, const PassInputs& inputs = {});
 
 // `piece` `count` times over.
 std::string Repeat(std::string_view piece, std::size_t count);
@@ -32,7 +28,7 @@ inline void PrintTo(const PassCase& c, std::ostream* os) {
     *os << "'" << c.text << "' shows " << c.shown;
 }
 
-// The report texts of the faults, as Shown gives them.
+// The report texts of the faults, as OutcomeText gives them.
 inline constexpr const char* kOverflowFault = "Gleitkommaüberlauf.";
 inline constexpr const char* kInvalidFault = "Ungültige Gleitkommaoperation.";
 inline constexpr const char* kZeroDivideFault = "Gleitkommadivision durch Null.";

@@ -24,11 +24,11 @@ void PrintTo(const BothModesCase& c, std::ostream* os) { *os << "'" << c.text <<
 
 class BothModes : public testing::TestWithParam<BothModesCase> {
 protected:
-    void Check(const PassContext& context = {}) const {
+    void Check(const PassInputs& inputs = {}) const {
         const BothModesCase& c = GetParam();
-        EXPECT_EQ(ShownFor(c.text, Mode::Pocket, context), c.pocket)
+        EXPECT_EQ(ShownFor(c.text, Mode::Pocket, inputs), c.pocket)
             << "pocket mode, text '" << c.text << "'";
-        EXPECT_EQ(ShownFor(c.text, Mode::Math, context), c.math)
+        EXPECT_EQ(ShownFor(c.text, Mode::Math, inputs), c.math)
             << "math mode, text '" << c.text << "'";
     }
 };
@@ -62,9 +62,9 @@ class WithVariables : public BothModes {};
 
 // a = -1, b = infinity, c = 10^4000, d = 3.
 TEST_P(WithVariables, Shows) {
-    PassContext context;
-    context.variables = {-1, std::numeric_limits<Extended>::infinity(), 1e4000L, 3};
-    Check(context);
+    PassInputs inputs;
+    inputs.variables = {-1, std::numeric_limits<Extended>::infinity(), 1e4000L, 3};
+    Check(inputs);
 }
 
 const BothModesCase kVariables[] = {
@@ -96,23 +96,20 @@ const BothModesCase kFaults[] = {
 INSTANTIATE_TEST_SUITE_P(Faults, WithVariables, testing::ValuesIn(kFaults));
 
 TEST(AngleUnit, ReachesTheFunctions) {
-    PassContext context;
-    context.unit = AngleUnit::Radians;
-    EXPECT_EQ(ShownFor("sin(30)", Mode::Math, context), "-0.988031624092862");
-    EXPECT_EQ(ShownFor("30 sin", Mode::Pocket, context), "-0.988031624092862");
-    context.unit = AngleUnit::Gradians;
-    EXPECT_EQ(ShownFor("sin(30)", Mode::Math, context), "0.453990499739547");
+    PassInputs inputs;
+    inputs.unit = AngleUnit::Radians;
+    EXPECT_EQ(ShownFor("sin(30)", Mode::Math, inputs), "-0.988031624092862");
+    EXPECT_EQ(ShownFor("30 sin", Mode::Pocket, inputs), "-0.988031624092862");
+    inputs.unit = AngleUnit::Gradians;
+    EXPECT_EQ(ShownFor("sin(30)", Mode::Math, inputs), "0.453990499739547");
 }
 
-// The pass starts clean whatever its caller leaves behind.
-TEST(PassStart, IgnoresStaleFlagsAndErrorFlag) {
+// The pass starts clean whatever its caller leaves in the flags.
+TEST(PassStart, IgnoresStaleFlags) {
     fpu::Div(1, 0);
     EXPECT_EQ(ShownFor("1+1", Mode::Math), "2");
     fpu::Pin(fpu::Mul(1e4000L, 1e4000L));
     EXPECT_EQ(ShownFor("1+1", Mode::Pocket), "2");
-    PassContext context;
-    context.errorFlag = true;
-    EXPECT_EQ(ShownFor("1+1", Mode::Math, context), "2");
 }
 
 TEST(PassStart, FollowsAFaultingPass) {

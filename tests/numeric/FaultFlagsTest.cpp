@@ -58,23 +58,18 @@ TEST_F(FaultFlags, MaskedConditionsPassSilently) {
     EXPECT_EQ(fpu::CheckedMul(infinity, AtRunTime(2)), infinity);
 }
 
-TEST_F(FaultFlags, AFaultStoresNoResultAndLeavesTheFlagsClean) {
-    PassContext context;
-    long double slot = AtRunTime(1e4000L);
-    EXPECT_THROW(ApplyOperator(slot, '*', AtRunTime(1e4000L), context), EOverflow);
-    EXPECT_EQ(slot, 1e4000L);
+TEST_F(FaultFlags, AThrownFaultLeavesTheFlagsClean) {
+    const long double slot = AtRunTime(1e4000L);
+    EXPECT_THROW(fpu::CheckedMul(slot, AtRunTime(1e4000L)), EOverflow);
     EXPECT_EQ(fpu::StatusWord() & fpu::kFaultFlags, 0);
     EXPECT_NO_THROW(fpu::ThrowIfFaulted());
     EXPECT_EQ(fpu::CheckedAdd(slot, AtRunTime(1)), 1e4000L);
 }
 
 TEST_F(FaultFlags, FunctionsCatchTheirOwnFaults) {
-    PassContext context;
-    context.unit = AngleUnit::Radians;
-    long double value = AtRunTime(-4);
-    ApplyFunction(FunctionId::Sqr, value, 0, context);
-    EXPECT_EQ(value, 0);
-    EXPECT_TRUE(context.errorFlag);
+    bool error = false;
+    EXPECT_EQ(ApplyFunction(FunctionId::Sqr, AtRunTime(-4), 0, AngleUnit::Radians, error), 0);
+    EXPECT_TRUE(error);
     EXPECT_EQ(fpu::StatusWord() & fpu::kFaultFlags, 0);
 }
 

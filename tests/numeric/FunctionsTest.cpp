@@ -11,6 +11,7 @@
 #include "numeric/Fpu.h"
 #include "numeric/Functions.h"
 #include "numeric/NumberText.h"
+#include "numeric/Operators.h"
 
 namespace zahlbrett {
 namespace {
@@ -40,16 +41,14 @@ protected:
 
 TEST_P(ApplyFunctionCases, GiveTheirValueOrAnError) {
     const FunctionCase& c = GetParam();
-    PassContext context;
-    context.unit = c.unit;
-    long double value = c.x;
-    ApplyFunction(c.id, value, 0, context);
+    bool error = false;
+    const long double value = ApplyFunction(c.id, c.x, 0, c.unit, error);
     if (std::strcmp(c.shown, "Error") == 0) {
-        EXPECT_TRUE(context.errorFlag) << c.name;
+        EXPECT_TRUE(error) << c.name;
         EXPECT_EQ(value, 0) << c.name;
         EXPECT_FALSE(std::signbit(value)) << c.name;
     } else {
-        EXPECT_FALSE(context.errorFlag) << c.name;
+        EXPECT_FALSE(error) << c.name;
         EXPECT_EQ(FormatNumber(value, '.'), c.shown) << c.name;
         if (c.tolerance >= 0) {
             EXPECT_NEAR(value, c.exact, c.tolerance) << c.name;
@@ -129,25 +128,22 @@ INSTANTIATE_TEST_SUITE_P(Other, ApplyFunctionCases,
                                            FunctionCase{"sqr -4", F::Sqr, kDeg, -4, "Error"},
                                            FunctionCase{"abs -3", F::Abs, kDeg, -3, "3"}));
 
-TEST(ApplyFunction, LnOfETheValueNameGivesOne) {
+TEST(ApplyFunction, LnOfEGivesOne) {
     fpu::ResetEnvironment();
-    PassContext context;
-    long double value = NamedValue(ValueName::E, context);
-    ApplyFunction(FunctionId::Ln, value, 0, context);
-    EXPECT_NEAR(value, 1, 1.1e-19L);
+    bool error = false;
+    EXPECT_NEAR(ApplyFunction(FunctionId::Ln, Exp(1), 0, kDeg, error), 1, 1.1e-19L);
 }
 
 TEST(ApplyFunction, MaxAndMinCompareWithTheSecondOperand) {
-    PassContext context;
+    bool error = false;
     const auto apply = [&](FunctionId id, long double x, long double second) {
-        ApplyFunction(id, x, second, context);
-        return x;
+        return ApplyFunction(id, x, second, kDeg, error);
     };
     EXPECT_EQ(apply(FunctionId::Max, 3, 5), 5);
     EXPECT_EQ(apply(FunctionId::Min, 3, 5), 3);
     EXPECT_EQ(apply(FunctionId::Max, -3, 0), 0);
     EXPECT_EQ(apply(FunctionId::Min, 5, 0), 0);
-    EXPECT_FALSE(context.errorFlag);
+    EXPECT_FALSE(error);
 }
 
 TEST(AngleConversion, RoundsTheProductBeforeTheQuotient) {
@@ -158,13 +154,9 @@ TEST(AngleConversion, RoundsTheProductBeforeTheQuotient) {
     EXPECT_LT(ToRadians(100, kGrad), kPi / 2);
     EXPECT_EQ(ToRadians(7, kRad), 7);
     EXPECT_EQ(FromRadians(kPi, kDeg), 180);
-    EXPECT_EQ(AngleUnitFromIndex(0), kDeg);
-    EXPECT_EQ(AngleUnitFromIndex(1), kRad);
-    EXPECT_EQ(AngleUnitFromIndex(2), kGrad);
-    EXPECT_EQ(AngleUnitFromIndex(-1), kGrad);
 }
 
-TEST(NamedValues, PiIsTheExtendedNearestToPi) {
+TEST(Constants, PiIsTheExtendedNearestToPi) {
     test::MpfrValue pi;
     mpfr_const_pi(pi.get(), MPFR_RNDN);
     EXPECT_EQ(kPi, pi.Nearest());
@@ -176,40 +168,12 @@ TEST(NamedValues, PiIsTheExtendedNearestToPi) {
     EXPECT_EQ(bytes[8] | (bytes[9] << 8), 0x4000);
 }
 
-TEST(NamedValues, EIsTheExtendedNearestToE) {
+TEST(Constants, ExpOfOneIsTheExtendedNearestToE) {
     fpu::ResetEnvironment();
     test::MpfrValue e;
     mpfr_set_ui(e.get(), 1, MPFR_RNDN);
     mpfr_exp(e.get(), e.get(), MPFR_RNDN);
-    PassContext context;
-    EXPECT_EQ(NamedValue(ValueName::E, context), e.Nearest());
-}
-
-TEST(NamedValues, VariablesAreReadFromTheContext) {
-    PassContext context;
-    context.variables = {1.5L, -2, 1e100L, 4};
-    EXPECT_EQ(NamedValue(ValueName::A, context), 1.5L);
-    EXPECT_EQ(NamedValue(ValueName::B, context), -2);
-    EXPECT_EQ(NamedValue(ValueName::C, context), 1e100L);
-    EXPECT_EQ(NamedValue(ValueName::D, context), 4);
-    EXPECT_EQ(NamedValue(ValueName::Pi, context), kPi);
-}
-
-TEST(Names, MatchWholeWordsCaseSensitively) {
-    EXPECT_EQ(FindFunction("sin"), FunctionId::Sin);
-    EXPECT_EQ(FindFunction("tanh"), FunctionId::Tanh);
-    EXPECT_EQ(FindFunction("max"), FunctionId::Max);
-    EXPECT_FALSE(FindFunction("Sin"));
-    EXPECT_FALSE(FindFunction("sinx"));
-    EXPECT_FALSE(FindFunction("si"));
-    EXPECT_FALSE(FindFunction("pi"));
-    EXPECT_EQ(FindValueName("pi"), ValueName::Pi);
-    EXPECT_EQ(FindValueName("e"), ValueName::E);
-    EXPECT_FALSE(FindValueName("PI"));
-    EXPECT_FALSE(FindValueName("x"));
-    for (int i = 0; i <= static_cast<int>(FunctionId::Tanh); ++i)
-        EXPECT_EQ(FindFunction(FunctionName(static_cast<FunctionId>(i))),
-                  static_cast<FunctionId>(i));
+    EXPECT_EQ(Exp(1), e.Nearest());
 }
 
 }  // namespace

@@ -28,24 +28,23 @@ struct OperatorCase {
 
 std::ostream& operator<<(std::ostream& out, const OperatorCase& c) { return out << c.name; }
 
-class ApplyOperatorCases : public ::testing::TestWithParam<OperatorCase> {
+class CombineCases : public ::testing::TestWithParam<OperatorCase> {
 protected:
     void SetUp() override { fpu::ResetEnvironment(); }
 };
 
-TEST_P(ApplyOperatorCases, UpdateTheSlotOrFault) {
+// Each operation tested at once, as a run without deferral does.
+TEST_P(CombineCases, GiveTheResultOrFault) {
     const OperatorCase& c = GetParam();
-    PassContext context;
-    long double slot = c.slot;
+    bool error = false;
     try {
-        ApplyOperator(slot, c.op, c.operand, context);
+        const long double result = fpu::Tested(Combine(c.slot, c.op, c.operand, error));
         EXPECT_FALSE(c.fault.has_value()) << c.name << ": no fault raised";
-        EXPECT_EQ(slot, c.expected) << c.name;
-        EXPECT_EQ(context.errorFlag, c.errorFlag) << c.name;
+        EXPECT_EQ(result, c.expected) << c.name;
+        EXPECT_EQ(error, c.errorFlag) << c.name;
     } catch (const EMathError& fault) {
         ASSERT_TRUE(c.fault.has_value()) << c.name << ": unexpected " << fault.what();
         EXPECT_EQ(fault.Kind(), *c.fault) << c.name;
-        EXPECT_EQ(slot, c.slot) << c.name << ": a faulting operation must not store";
     }
 }
 
@@ -55,7 +54,7 @@ OperatorCase Fault(const char* name, long double slot, char op, long double oper
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Arithmetic, ApplyOperatorCases,
+    Arithmetic, CombineCases,
     ::testing::Values(OperatorCase{"7-2 (slot is the minuend)", 7, '-', 2, 5},
                       OperatorCase{"8/2 (slot is the dividend)", 8, '/', 2, 4},
                       OperatorCase{"2+3", 2, '+', 3, 5}, OperatorCase{"2*3", 2, '*', 3, 6},
@@ -76,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Fault("infinity times zero", kInfinity, '*', 0, FaultKind::InvalidOp)));
 
 INSTANTIATE_TEST_SUITE_P(
-    Power, ApplyOperatorCases,
+    Power, CombineCases,
     ::testing::Values(
         OperatorCase{"2^3", 2, '^', 3, 8}, OperatorCase{"2^-1", 2, '^', -1, 0.5L},
         OperatorCase{"-2^3 (whole exponent allows a negative base)", -2, '^', 3, -8},
@@ -141,9 +140,9 @@ class FactorialCases : public ::testing::TestWithParam<FactorialCase> {};
 TEST_P(FactorialCases, FallingProduct) {
     fpu::ResetEnvironment();
     const FactorialCase& c = GetParam();
-    PassContext context;
-    EXPECT_EQ(Factorial(c.x, context), c.expected) << c.name;
-    EXPECT_EQ(context.errorFlag, c.errorFlag) << c.name;
+    bool error = false;
+    EXPECT_EQ(Factorial(c.x, error), c.expected) << c.name;
+    EXPECT_EQ(error, c.errorFlag) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,11 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Factorial, OverflowsAbove1754) {
     fpu::ResetEnvironment();
-    PassContext context;
-    EXPECT_NEAR(Factorial(1754, context) / 1.979261890105010e4930L, 1, 1e-14L);
+    bool error = false;
+    EXPECT_NEAR(Factorial(1754, error) / 1.979261890105010e4930L, 1, 1e-14L);
     for (long double x : {1755.0L, 1754.6L, 1e30L, 36893488147419103232.0L /* 2^65 */, 1e4000L})
-        EXPECT_THROW(Factorial(x, context), EOverflow) << static_cast<double>(x);
-    EXPECT_FALSE(context.errorFlag);
+        EXPECT_THROW(Factorial(x, error), EOverflow) << static_cast<double>(x);
+    EXPECT_FALSE(error);
 }
 
 }  // namespace

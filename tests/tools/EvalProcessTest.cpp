@@ -188,7 +188,7 @@ TEST(EvalFile, ManyLinesGiveTheOutcomeOfEachLine) {
         if (const std::size_t tab = field.find("\\t"); tab != std::string::npos)
             field.replace(tab, 2, "\t");
         expected +=
-            OutcomeLine(EvaluatePass(field, Mode::Math, PassContext{AngleUnit::Degrees, {}}), '.') +
+            OutcomeLine(EvaluatePass(field, Mode::Math, PassInputs{AngleUnit::Degrees, {}}), '.') +
             "\n";
     }
     const EvalRun run = RunEval({}, input);

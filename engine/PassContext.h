@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "engine/Evaluation.h"
+#include "numeric/Fpu.h"
+#include "numeric/Functions.h"
+#include "numeric/Operators.h"
+
+namespace zahlbrett {
+
+// The state of one evaluation pass: what it reads from outside, its error
+// flag, and when the operators' faults are tested. EvaluatePass builds it for
+// each run; nothing of it is global.
+//
+// Deferred fault tests. Testing the flags after every operator stalls the
+// x87 pipeline, so the first run of a pass leaves the faults of "+", "-", "*"
+// and "/" in the sticky flags and tests them once at its end. If none is set
+// then, no test on the way would have fired, and the outcome is the one of a
+// run that tests each operation. If one is set, the flags cannot tell which
+// fault came first, so the pass runs again with a test after each operation;
+// a pass has no effect outside itself, so running it twice changes nothing
+// else. Everything that must stop where it faults (the factorial's loop, the
+// power, a named function) still tests at once.
+//
+// This is sound only while a fault, once in the flags, stays there until the
+// end of the run:
+// - nothing in a pass clears the flags while a deferred fault may be pending:
+//   a named function clears them after a fault of its own, so ApplyFunction
+//   first throws any fault pending from before it;
+// - no C-library function called in a pass (libm:: in numeric/LibraryMath.h,
+//   whatever the number text reading calls) may clear the flags or hide them
+//   by saving and restoring the floating-point environment around its work.
+// DeferredChecksTest compares both runs over random expressions full of faults.
+struct PassContext {
+    PassInputs inputs;
+    // Set where an operation has no valid result; read once at the end.
+    bool errorFlag = false;
+    bool deferOperatorChecks = false;
+};
+
+// Combines `slot` with `operand` under `op` (see Combine). A fault is thrown
+// before the slot changes, at once or, deferred, at the end of the run.
+inline void ApplyOperator(Extended& slot, char op, Extended operand, PassContext& context) {
+    const Extended result = Combine(slot, op, operand, context.errorFlag);
+    if (!context.deferOperatorChecks)
+        fpu::ThrowIfFaulted();
+    slot = result;
+}
+
+// Applies a function to `value` in place; its own faults make an error.
+inline void ApplyFunction(FunctionId id, Extended& value, Extended secondOperand,
+                          PassContext& context) {
+    // A fault from before the function is not the function's own.
+    if (context.deferOperatorChecks)
+        fpu::ThrowIfFaulted();
+    value = ApplyFunction(id, value, secondOperand, context.inputs.unit, context.errorFlag);
+}
+
+}  // namespace zahlbrett
