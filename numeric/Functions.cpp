@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Circular.h"
 #include "Faults.h"
 #include "Fpu.h"
 #include "LibraryMath.h"
@@ -99,7 +100,7 @@ Extended Periodic(Extended r, Circular circular) {
 Extended Tan(Extended r) {
     if (std::fabs(r) >= kReductionLimit)
         RaiseFault(FaultKind::InvalidOp);
-    return libm::Tan(r);
+    return Tangent(r);
 }
 
 Extended Compute(FunctionId id, Extended x, Extended secondOperand, AngleUnit unit) {
@@ -113,7 +114,7 @@ Extended Compute(FunctionId id, Extended x, Extended secondOperand, AngleUnit un
     case FunctionId::Asinh: return fromRadians(Asinh(x));
     case FunctionId::Atan: return fromRadians(libm::Atan2(x, 1));
     case FunctionId::Atanh: return fromRadians(Atanh(x));
-    case FunctionId::Cos: return Periodic(toRadians(), libm::Cos);
+    case FunctionId::Cos: return Periodic(toRadians(), Cosine);
     case FunctionId::Cosh: {
         const Extended h = HalfExp(toRadians());
         return fpu::Add(fpu::Div(0.25L, h), h);
@@ -121,7 +122,7 @@ Extended Compute(FunctionId id, Extended x, Extended secondOperand, AngleUnit un
     case FunctionId::Ln: return Ln(x);
     case FunctionId::Max: return x > secondOperand ? x : secondOperand;
     case FunctionId::Min: return x < secondOperand ? x : secondOperand;
-    case FunctionId::Sin: return Periodic(toRadians(), libm::Sin);
+    case FunctionId::Sin: return Periodic(toRadians(), Sine);
     case FunctionId::Sinh: {
         const Extended h = HalfExp(toRadians());
         return fpu::Add(fpu::Div(-0.25L, h), h);

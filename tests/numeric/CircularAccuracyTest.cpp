@@ -1,0 +1,223 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Sine, Cosine and Tangent against MPFR, next to the C library's functions on
+// the same arguments: over a million arguments spread over the range of the
+// own reduction, reached from each angle unit as the evaluation converts it,
+// and over the Extended values nearest to the multiples of pi/2 (and the
+// conversions of the multiples of 90 degrees and 100 gradians), where a
+// reduction cancels the most bits. The largest error in units of the last
+// place may be no larger than the C library's in any group. Prints the
+// table, and how many 15-digit display texts differ from the C library's.
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Mpfr.h"
+#include "numeric/Circular.h"
+#include "numeric/Functions.h"
+#include "numeric/NumberText.h"
+
+namespace zahlbrett {
+namespace {
+
+constexpr int kRandomArguments = 1'000'000;
+constexpr Extended kPiOver4 = 0xc.90fdaa22168c235p-4L;
+
+struct Circular {
+    const char* name;
+    Extended (*ours)(Extended);
+    Extended (*library)(Extended);
+};
+
+const std::array<Circular, 3> kCirculars = {{
+    {"sin", Sine, [](Extended r) { return std::sin(r); }},
+    {"cos", Cosine, [](Extended r) { return std::cos(r); }},
+    {"tan", Tangent, [](Extended r) { return std::tan(r); }},
+}};
+
+// The error of `computed` against `exact`, in units of the last place of the
+// Extended nearest to `exact`.
+double UlpError(Extended computed, mpfr_srcptr exact, mpfr_ptr scratch) {
+    mpfr_set_ld(scratch, computed, MPFR_RNDN);
+    mpfr_sub(scratch, scratch, exact, MPFR_RNDN);
+    mpfr_mul_2si(scratch, scratch, 64 - mpfr_get_exp(exact), MPFR_RNDN);
+    return std::fabs(mpfr_get_d(scratch, MPFR_RNDN));
+}
+
+// One row of the table: the largest errors of each function, ours and the
+// library's, and how the display texts compare.
+struct Row {
+    std::string name;
+    long arguments = 0;
+    std::array<double, 3> oursMax{};
+    std::array<double, 3> libraryMax{};
+    long textsDiffer = 0;         // ours and the library's 15-digit texts differ
+    long oursTextCorrect = 0;     // ... and ours is the text of the nearest Extended
+    long libraryTextCorrect = 0;  // ... and the library's is
+};
+
+class Measurement {
+public:
+    void Measure(Row& row, Extended r) {
+        mpfr_set_ld(argument_.get(), r, MPFR_RNDN);
+        mpfr_sin_cos(exact_[0].get(), exact_[1].get(), argument_.get(), MPFR_RNDN);
+        mpfr_div(exact_[2].get(), exact_[0].get(), exact_[1].get(), MPFR_RNDN);
+        ++row.arguments;
+        for (std::size_t f = 0; f < kCirculars.size(); ++f) {
+            const Extended ours = kCirculars[f].ours(r);
+            const Extended library = kCirculars[f].library(r);
+            row.oursMax[f] =
+                std::max(row.oursMax[f], UlpError(ours, exact_[f].get(), scratch_.get()));
+            row.libraryMax[f] =
+                std::max(row.libraryMax[f], UlpError(library, exact_[f].get(), scratch_.get()));
+            if (ours == library)
+                continue;
+            const std::string oursText = FormatNumber(ours, '.');
+            const std::string libraryText = FormatNumber(library, '.');
+            if (oursText == libraryText)
+                continue;
+            const std::string nearestText = FormatNumber(exact_[f].Nearest(), '.');
+            std::printf("  %s(%La) [%s]: ours %s (%.3f ulp), library %s (%.3f ulp), nearest %s\n",
+                        kCirculars[f].name, r, row.name.c_str(), oursText.c_str(),
+                        UlpError(ours, exact_[f].get(), scratch_.get()), libraryText.c_str(),
+                        UlpError(library, exact_[f].get(), scratch_.get()), nearestText.c_str());
+            ++row.textsDiffer;
+            row.oursTextCorrect += oursText == nearestText;
+            row.libraryTextCorrect += libraryText == nearestText;
+        }
+    }
+
+private:
+    // 128 bits: the reference is rounded far below an Extended's last place
+    // (MPFR reduces the argument exactly itself).
+    test::MpfrValue argument_{64};
+    std::array<test::MpfrValue, 3> exact_{test::MpfrValue(128), test::MpfrValue(128),
+                                          test::MpfrValue(128)};
+    test::MpfrValue scratch_{128};
+};
+
+// Magnitude bands of the radian argument.
+constexpr std::array<Extended, 4> kBandEnds = {0x1p4L, 0x1p10L, 0x1p16L, kOwnReductionLimit};
+const std::array<const char*, 4> kBandNames = {"pi/4..16", "16..2^10", "2^10..2^16", "2^16..2^20"};
+
+// The band of r; the first and the last also take what lies beyond them.
+std::size_t Band(Extended r) {
+    std::size_t band = 0;
+    while (band + 1 < kBandEnds.size() && std::fabs(r) >= kBandEnds[band])
+        ++band;
+    return band;
+}
+
+// A thousand Extended values on each side of both ends of the own
+// reduction's range, where the other path takes over, with both signs.
+void MeasureRangeEnds(Measurement& measurement, std::vector<Row>& bands) {
+    for (const Extended end : {kPiOver4, kOwnReductionLimit}) {
+        Extended below = end;
+        Extended above = end;
+        for (int step = 0; step < 1000; ++step) {
+            below = std::nextafter(below, Extended{0});
+            above = std::nextafter(above, kOwnReductionLimit * 2);
+            for (const Extended r : {below, above, -below, -above})
+                measurement.Measure(bands[Band(r)], r);
+        }
+    }
+}
+
+struct Unit {
+    const char* name;
+    AngleUnit unit;
+    Extended quarterTurn;  // a quarter turn in the unit
+};
+
+const std::array<Unit, 3> kUnits = {{
+    {"rad", AngleUnit::Radians, 0},
+    {"deg", AngleUnit::Degrees, 90},
+    {"grad", AngleUnit::Gradians, 100},
+}};
+
+void PrintTable(const std::vector<Row>& rows) {
+    std::printf("%-28s %9s | %-13s %-13s %-13s | %s\n", "arguments", "count", "sin ours/libc",
+                "cos ours/libc", "tan ours/libc", "texts differ (ours right, libc right)");
+    for (const Row& row : rows) {
+        std::printf("%-28s %9ld |", row.name.c_str(), row.arguments);
+        for (std::size_t f = 0; f < kCirculars.size(); ++f)
+            std::printf(" %5.3f/%5.3f  ", row.oursMax[f], row.libraryMax[f]);
+        std::printf("| %ld (%ld, %ld)\n", row.textsDiffer, row.oursTextCorrect,
+                    row.libraryTextCorrect);
+    }
+}
+
+void ExpectNoWorse(const std::vector<Row>& rows) {
+    for (const Row& row : rows)
+        for (std::size_t f = 0; f < kCirculars.size(); ++f)
+            EXPECT_LE(row.oursMax[f], row.libraryMax[f]) << kCirculars[f].name << " " << row.name;
+}
+
+TEST(CircularAccuracy, NoWorseThanTheLibraryAnywhereInTheRange) {
+    Measurement measurement;
+    std::vector<Row> rows;
+    std::mt19937_64 random(20261216);
+    for (const Unit& unit : kUnits) {
+        std::vector<Row> bands(kBandEnds.size());
+        for (std::size_t b = 0; b < bands.size(); ++b)
+            bands[b].name = std::string(unit.name) + " " + kBandNames[b];
+        // Log-uniform magnitudes, so that each band gets its share.
+        const Extended toRadians = ToRadians(1, unit.unit);
+        std::uniform_real_distribution<double> logMagnitude(
+            std::log2(0.79 / static_cast<double>(toRadians)),
+            std::log2(static_cast<double>(kOwnReductionLimit / toRadians)));
+        for (int i = 0; i < kRandomArguments / static_cast<int>(kUnits.size()); ++i) {
+            const Extended x = std::exp2(static_cast<Extended>(logMagnitude(random))) *
+                               (random() % 2 == 0 ? 1 : -1);
+            const Extended r = ToRadians(x, unit.unit);
+            if (std::fabs(r) > 0.79L && std::fabs(r) < kOwnReductionLimit)
+                measurement.Measure(bands[Band(r)], r);
+        }
+        if (unit.unit == AngleUnit::Radians)
+            MeasureRangeEnds(measurement, bands);
+        rows.insert(rows.end(), bands.begin(), bands.end());
+    }
+
+    PrintTable(rows);
+    ExpectNoWorse(rows);
+}
+
+TEST(CircularAccuracy, NoWorseThanTheLibraryNearTheMultiplesOfPiOverTwo) {
+    Measurement measurement;
+    std::vector<Row> rows;
+    test::MpfrValue multiple(256);
+    for (const Unit& unit : kUnits) {
+        Row row{.name = std::string(unit.name) + " nearest k*pi/2"};
+        for (long k = 1;; ++k) {
+            std::vector<Extended> arguments;
+            if (unit.unit == AngleUnit::Radians) {
+                mpfr_const_pi(multiple.get(), MPFR_RNDN);
+                mpfr_mul_si(multiple.get(), multiple.get(), k, MPFR_RNDN);
+                mpfr_div_2ui(multiple.get(), multiple.get(), 1, MPFR_RNDN);
+                arguments = {mpfr_get_ld(multiple.get(), MPFR_RNDD),
+                             mpfr_get_ld(multiple.get(), MPFR_RNDU)};
+            } else {
+                arguments = {ToRadians(unit.quarterTurn * k, unit.unit)};
+            }
+            if (arguments.front() >= kOwnReductionLimit)
+                break;
+            // Both signs, each on every other multiple.
+            for (const Extended r : arguments)
+                measurement.Measure(row, k % 2 == 0 ? r : -r);
+        }
+        rows.push_back(row);
+    }
+
+    PrintTable(rows);
+    ExpectNoWorse(rows);
+}
+
+}  // namespace
+}  // namespace zahlbrett
