@@ -35,7 +35,12 @@ void FunctionPicker::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    HandleTypedKey(event, [this](QKeyEvent* key) { QComboBox::keyPressEvent(key); });
+    HandleTypedKey(event, deadKeys_, [this](QKeyEvent* key) { QComboBox::keyPressEvent(key); });
+}
+
+void FunctionPicker::focusOutEvent(QFocusEvent* event) {
+    deadKeys_.Reset();
+    QComboBox::focusOutEvent(event);
 }
 
 }  // namespace zahlbrett

@@ -44,7 +44,12 @@ void MultiLineField::keyPressEvent(QKeyEvent* event) {
     if (isReturn && event->modifiers().testFlag(Qt::ShiftModifier))
         HandleKeyAs(event, event->modifiers() & ~Qt::ShiftModifier, event->text(), handle);
     else
-        HandleTypedKey(event, handle);
+        HandleTypedKey(event, deadKeys_, handle);
+}
+
+void MultiLineField::focusOutEvent(QFocusEvent* event) {
+    deadKeys_.Reset();
+    QPlainTextEdit::focusOutEvent(event);
 }
 
 std::size_t MultiLineField::EightBitIndex(int position) const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/ChangeNotifier.h"
+#include "app/DeadKeys.h"
 
 namespace zahlbrett {
 
@@ -32,6 +33,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void FollowContentsChange(int position, int removed, int added);
@@ -42,6 +44,7 @@ private:
     bool EightBitLengthMatches() const;
 
     ChangeNotifier notifier_;
+    DeadKeys deadKeys_;
     std::string eightBit_;
 };
 

@@ -20,6 +20,11 @@ void Startup::BeforeApplication(ProgramState& state) {
     // captions. Known before the application, for the answer to --version.
     QApplication::setApplicationName(QStringLiteral("Zahlbrett"));
     QApplication::setApplicationVersion(QStringLiteral(ZAHLBRETT_VERSION));
+    // Dead keys are typed by the text fields themselves ("^" then "2" types
+    // "^2"), so Qt's own composing of them stays off; an input method that
+    // the user chose is left alone.
+    if (!qEnvironmentVariableIsSet("QT_IM_MODULE") && !qEnvironmentVariableIsSet("QT_IM_MODULES"))
+        qputenv("QT_IM_MODULE", "none");
     // The layout's pixels are logical pixels: positions, sizes and fonts grow
     // together by the desktop's scale (Xft.dpi, QT_SCALE_FACTOR, Wayland's).
     // A fractional scale is used as it is, so that every caption grows with

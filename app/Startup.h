@@ -16,8 +16,8 @@ namespace zahlbrett {
 class Startup {
 public:
     // Before the application object exists: the floating-point environment,
-    // the decimal mark from the locale, the program's name and version, and
-    // the scaling of the layout's pixels.
+    // the decimal mark from the locale, the program's name and version, dead
+    // keys left to the text fields, and the scaling of the layout's pixels.
     static void BeforeApplication(ProgramState& state);
 
     // With it: desktop entry, icon, Qt's own texts in German,

@@ -17,7 +17,12 @@ void TextField::SetText(const QString& text) {
 }
 
 void TextField::keyPressEvent(QKeyEvent* event) {
-    HandleTypedKey(event, [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); });
+    HandleTypedKey(event, deadKeys_, [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); });
+}
+
+void TextField::focusOutEvent(QFocusEvent* event) {
+    deadKeys_.Reset();
+    QLineEdit::focusOutEvent(event);
 }
 
 }  // namespace zahlbrett

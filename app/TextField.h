@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "app/ChangeNotifier.h"
+#include "app/DeadKeys.h"
 
 namespace zahlbrett {
 
@@ -25,9 +26,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     ChangeNotifier notifier_;
+    DeadKeys deadKeys_;
 };
 
 }  // namespace zahlbrett

@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 
+#include "app/DeadKeys.h"
+
 namespace zahlbrett {
 
 // Alt without Ctrl makes a key a command that types nothing, as on the
@@ -28,13 +30,22 @@ void HandleKeyAs(QKeyEvent* event, Qt::KeyboardModifiers modifiers, const QStrin
     event->setAccepted(changed.isAccepted());
 }
 
-// Hands a key press to a text control's own handling, a command key without its text.
+// Hands a key press to a text control's own handling: a command key without
+// its text, a dead key not yet, and the character after a dead key with the
+// text that the two type together.
 template <class Handle>
-void HandleTypedKey(QKeyEvent* event, Handle handle) {
-    if (IsCommandKey(*event))
+void HandleTypedKey(QKeyEvent* event, DeadKeys& deadKeys, Handle handle) {
+    if (IsCommandKey(*event)) {
         HandleKeyAs(event, event->modifiers(), QString(), handle);
-    else
+        return;
+    }
+    const std::optional<QString> typed = deadKeys.Typed(*event);
+    if (!typed)
+        event->accept();
+    else if (*typed == event->text())
         handle(event);
+    else
+        HandleKeyAs(event, event->modifiers(), *typed, handle);
 }
 
 }  // namespace zahlbrett

@@ -32,6 +32,16 @@ Q_DECLARE_METATYPE(FieldEdit)
 Q_DECLARE_METATYPE(zahlbrett::Mode)
 Q_DECLARE_METATYPE(zahlbrett::AngleUnit)
 
+// One key press as Qt delivers it on X11 with the German layout and no input
+// method: a dead key comes as its own key with no text, AltGr as a key of its own.
+struct KeyPress {
+    Qt::Key key;
+    QString text;
+    Qt::KeyboardModifiers modifiers = {};
+};
+using KeyPresses = QList<KeyPress>;
+Q_DECLARE_METATYPE(KeyPresses)
+
 namespace {
 
 // The text as the engine must see it, built from the document's lines.
@@ -73,7 +83,8 @@ private slots:
     void programChangeRunsHandlerBeforeReturning();
     void faultOfTypedChangeIsReported();
     void faultOfProgramChangeReachesTheCaller();
-    void altLetterTypesNothing();
+    void keysTypeAsOnTheDesktop_data();
+    void keysTypeAsOnTheDesktop();
 
     void eightBitCopyFollowsEdits_data();
     void eightBitCopyFollowsEdits();
@@ -144,7 +155,43 @@ void ToolkitTest::faultOfProgramChangeReachesTheCaller() {
     QVERIFY_THROWS_EXCEPTION(EInvalidOp, field->SetText(QStringLiteral("2")));
 }
 
-void ToolkitTest::altLetterTypesNothing() {
+void ToolkitTest::keysTypeAsOnTheDesktop_data() {
+    QTest::addColumn<KeyPresses>("keys");
+    QTest::addColumn<QString>("typed");
+    const KeyPress three{Qt::Key_3, "3"};
+    const KeyPress circumflex{Qt::Key_Dead_Circumflex, ""};
+    const KeyPress shift{Qt::Key_Shift, "", Qt::ShiftModifier};
+    const KeyPress altGr{Qt::Key_AltGr, "", Qt::GroupSwitchModifier};
+    // X11 sends the letter's text along with Alt; Ctrl+Alt is AltGr, which types.
+    QTest::newRow("Alt+letter types nothing")
+        << KeyPresses{{Qt::Key_A, "a", Qt::AltModifier},
+                      {Qt::Key_B, "b"},
+                      {Qt::Key_Q, "@", Qt::ControlModifier | Qt::AltModifier}}
+        << "b@";
+    QTest::newRow("^ then 2 types both")
+        << KeyPresses{three, circumflex, {Qt::Key_2, "2"}} << "3^2";
+    QTest::newRow("^ then Shift+8 types both")
+        << KeyPresses{three, circumflex, shift, {Qt::Key_ParenLeft, "(", Qt::ShiftModifier}}
+        << "3^(";
+    QTest::newRow("^ then Space types the accent")
+        << KeyPresses{three, circumflex, {Qt::Key_Space, " "}} << "3^";
+    QTest::newRow("^ twice types two") << KeyPresses{circumflex, circumflex} << "^^";
+    QTest::newRow("AltGr+2 types the square")
+        << KeyPresses{three, altGr, {Qt::Key_twosuperior, "²", Qt::GroupSwitchModifier}} << "3²";
+    QTest::newRow("^ then a combines") << KeyPresses{circumflex, {Qt::Key_A, "a"}} << "â";
+    QTest::newRow("^ then Shift+e combines")
+        << KeyPresses{circumflex, shift, {Qt::Key_E, "E", Qt::ShiftModifier}} << "Ê";
+    QTest::newRow("´ then e combines")
+        << KeyPresses{{Qt::Key_Dead_Acute, ""}, {Qt::Key_E, "e"}} << "é";
+    QTest::newRow("^ then c: no such 8-bit letter")
+        << KeyPresses{circumflex, {Qt::Key_C, "c"}} << "^c";
+    QTest::newRow("Backspace drops the accent")
+        << KeyPresses{three, circumflex, {Qt::Key_Backspace, "\b"}, {Qt::Key_2, "2"}} << "2";
+}
+
+void ToolkitTest::keysTypeAsOnTheDesktop() {
+    QFETCH(KeyPresses, keys);
+    QFETCH(QString, typed);
     Harness h;
     auto* line = new TextField(h.guard, &h.window);
     auto* memo = new MultiLineField(h.guard, &h.window);
@@ -152,14 +199,11 @@ void ToolkitTest::altLetterTypesNothing() {
     h.Show();
     for (QWidget* control : {static_cast<QWidget*>(line), static_cast<QWidget*>(memo)}) {
         control->setFocus();
-        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_A, QStringLiteral("a"), Qt::AltModifier);
-        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_B, QStringLiteral("b"), {});
-        // Ctrl+Alt is AltGr, which types.
-        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_Q, QStringLiteral("@"),
-                            Qt::ControlModifier | Qt::AltModifier);
+        for (const KeyPress& key : keys)
+            QTest::sendKeyEvent(QTest::Click, control, key.key, key.text, key.modifiers);
     }
-    QCOMPARE(line->text(), QStringLiteral("b@"));
-    QCOMPARE(memo->toPlainText(), QStringLiteral("b@"));
+    QCOMPARE(line->text(), typed);
+    QCOMPARE(memo->toPlainText(), typed);
 }
 
 void ToolkitTest::eightBitCopyFollowsEdits_data() {
