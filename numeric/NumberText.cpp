@@ -175,14 +175,14 @@ Digits18 EighteenDigits(Extended magnitude) {
     constexpr Extended kTen18 = 1e18L;
     // floor(e * log10(2)) + 1, with log10(2) as 19728 / 65536.
     int exponent = ((BinaryExponent(magnitude) * 19728) >> 16) + 1;
-    Extended v = libm::NearbyInt(ScaleUnchecked(magnitude, 18 - exponent));
+    Extended v = libm::Rint(ScaleUnchecked(magnitude, 18 - exponent));
     if (v >= kTen18) {
-        v = libm::NearbyInt(fpu::Div(v, 10));
+        v = libm::Rint(fpu::Div(v, 10));
         ++exponent;
     }
     if (v < kTen17) {
         --exponent;
-        v = libm::NearbyInt(ScaleUnchecked(magnitude, 18 - exponent));
+        v = libm::Rint(ScaleUnchecked(magnitude, 18 - exponent));
     }
     return {static_cast<std::uint64_t>(v), exponent};
 }
