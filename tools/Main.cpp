@@ -14,6 +14,7 @@
 #include "engine/Evaluation.h"
 #include "numeric/Faults.h"
 #include "numeric/Fpu.h"
+#include "numeric/NumberText.h"
 #include "tools/CommandLine.h"
 #include "tools/Escapes.h"
 #include "tools/LineReader.h"
@@ -37,6 +38,14 @@ public:
     void Evaluate(std::string_view text) {
         const PassOutcome outcome =
             EvaluatePass(text, options_.mode, PassInputs{options_.unit, variables_});
+        if (outcome.kind == PassOutcome::Kind::Value) {
+            // The usual line, written without a string of its own.
+            char line[kMaxNumberTextLength + 1];
+            const std::size_t length = FormatNumber(outcome.value, options_.decimalMark, line);
+            line[length] = '\n';
+            output_.Append({line, length + 1});
+            return;
+        }
         output_.Append(tools::OutcomeLine(outcome, options_.decimalMark));
         output_.Append("\n");
     }
