@@ -83,4 +83,21 @@ std::string GenerateExpression(std::size_t minBytes) {
     return text;
 }
 
+std::string GenerateShortLines(std::size_t count) {
+    constexpr std::string_view kOperators = "+-*/";
+    Random random;
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += std::to_string(1 + random.Below(999));
+        text += kOperators[random.Below(kOperators.size())];
+        text += std::to_string(1 + random.Below(999));
+        const unsigned hundredths = random.Below(100);
+        text += '.';
+        text += static_cast<char>('0' + hundredths / 10);
+        text += static_cast<char>('0' + hundredths % 10);
+        text += '\n';
+    }
+    return text;
+}
+
 }  // namespace zahlbrett::bench

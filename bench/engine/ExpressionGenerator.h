@@ -14,4 +14,9 @@ namespace zahlbrett::bench {
 // It has a value in both modes: no fault, no error flag.
 std::string GenerateExpression(std::size_t minBytes);
 
+// `count` short lines such as "123+456.78", each ending with a line feed, the
+// same on every call: a whole number, one of "+", "-", "*" and "/", and a
+// number with two fraction digits, both from 1 to 999.
+std::string GenerateShortLines(std::size_t count);
+
 }  // namespace zahlbrett::bench

@@ -1,16 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Zahlbrett developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// zahlbrett-eval as a whole process on a 10 MB expression line, against a
-// floor process that only reads the same file and finds its line ends.
+// zahlbrett-eval as a whole process: on a 10 MB expression line, against a
+// floor process that only reads the same file and finds its line ends; and on
+// a million short lines, against a C line calculator's floor and bc.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -30,20 +34,18 @@ namespace {
 // Sizes and speeds are in decimal megabytes.
 constexpr std::size_t kMegabyte = 1'000'000;
 
-// A file that holds one expression line, removed with the object.
-class ExpressionFile {
+// A file that holds `text`, removed with the object.
+class InputFile {
 public:
-    explicit ExpressionFile(std::size_t megabytes)
+    InputFile(const std::string& name, const std::string& text)
         : path_(std::filesystem::temp_directory_path() /
-                ("zahlbrett-bench-" + std::to_string(getpid()) + "-" + std::to_string(megabytes) +
-                 "MB.txt")) {
-        const std::string line = GenerateExpression(megabytes * kMegabyte) + "\n";
-        std::ofstream(path_, std::ios::binary).write(line.data(), line.size());
-        bytes_ = line.size();
+                ("zahlbrett-bench-" + std::to_string(getpid()) + "-" + name + ".txt")),
+          bytes_(text.size()) {
+        std::ofstream(path_, std::ios::binary).write(text.data(), text.size());
     }
-    ~ExpressionFile() { std::filesystem::remove(path_); }
-    ExpressionFile(const ExpressionFile&) = delete;
-    ExpressionFile& operator=(const ExpressionFile&) = delete;
+    ~InputFile() { std::filesystem::remove(path_); }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
     std::size_t Bytes() const { return bytes_; }
@@ -72,10 +74,18 @@ struct RunTotals {
     }
 };
 
-// Runs `program` through the usage launcher, with the file on its standard
-// input and its output thrown away; measures the wall time from start to end,
-// and the program's own processor time and peak resident size.
-ProcessRun RunWithInput(const char* program, const std::filesystem::path& input) {
+// A file that holds one expression line of `megabytes`.
+InputFile ExpressionFile(std::size_t megabytes) {
+    return InputFile(std::to_string(megabytes) + "MB",
+                     GenerateExpression(megabytes * kMegabyte) + "\n");
+}
+
+// Runs `command` (a program and its arguments) through the usage launcher,
+// with the file on its standard input and its output thrown away; measures
+// the wall time from start to end, and the program's own processor time and
+// peak resident size.
+ProcessRun RunWithInput(const std::vector<std::string>& command,
+                        const std::filesystem::path& input) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         throw std::runtime_error("cannot make a pipe");
@@ -84,12 +94,15 @@ ProcessRun RunWithInput(const char* program, const std::filesystem::path& input)
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    char* const argv[] = {const_cast<char*>(ZAHLBRETT_CHILD_USAGE_PATH), const_cast<char*>(program),
-                          nullptr};
+    std::vector<char*> argv{const_cast<char*>(ZAHLBRETT_CHILD_USAGE_PATH)};
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    const std::string& program = command.front();
 
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawnError = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
+    const int spawnError = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     if (spawnError != 0) {
@@ -105,10 +118,10 @@ ProcessRun RunWithInput(const char* program, const std::filesystem::path& input)
     waitpid(pid, &status, 0);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(std::string(program) + " failed");
+        throw std::runtime_error(program + " failed");
     ProcessRun run{elapsed.count()};
     if (std::sscanf(report.c_str(), "%ld %lf", &run.maxRssKilobytes, &run.cpuSeconds) != 2)
-        throw std::runtime_error("no usage report for " + std::string(program));
+        throw std::runtime_error("no usage report for " + program);
     return run;
 }
 
@@ -116,28 +129,40 @@ double MegabytesPerSecond(std::size_t bytes, double seconds) {
     return static_cast<double>(bytes) / kMegabyte / seconds;
 }
 
+// Runs `iteration` for each of the state's iterations; the wall time of the
+// run it returns is the iteration time. False, with the benchmark skipped,
+// when a process failed.
+template <class Iteration>
+bool RunIterations(benchmark::State& state, Iteration iteration) {
+    try {
+        for (auto _ : state)
+            state.SetIterationTime(iteration().wallSeconds);
+    } catch (const std::exception& failure) {
+        state.SkipWithError(failure.what());
+        return false;
+    }
+    return true;
+}
+
 // Each iteration runs the floor on 10 MB and zahlbrett-eval on 10 MB and on
 // 1 MB; the iteration time is the wall time of zahlbrett-eval on 10 MB. The
 // speeds are given by processor time, which the other work on a shared
 // machine disturbs far less than wall time, and by wall time.
 void BM_WholeProcess(benchmark::State& state) {
-    const ExpressionFile small(1);
-    const ExpressionFile large(10);
+    const InputFile small = ExpressionFile(1);
+    const InputFile large = ExpressionFile(10);
     RunTotals floor;
     RunTotals evalLarge;
     RunTotals evalSmall;
-    try {
-        for (auto _ : state) {
-            floor.Add(RunWithInput(ZAHLBRETT_FLOOR_PATH, large.Path()));
-            const ProcessRun run = RunWithInput(ZAHLBRETT_EVAL_PATH, large.Path());
-            state.SetIterationTime(run.wallSeconds);
-            evalLarge.Add(run);
-            evalSmall.Add(RunWithInput(ZAHLBRETT_EVAL_PATH, small.Path()));
-        }
-    } catch (const std::exception& failure) {
-        state.SkipWithError(failure.what());
+    const bool done = RunIterations(state, [&] {
+        floor.Add(RunWithInput({ZAHLBRETT_FLOOR_PATH}, large.Path()));
+        const ProcessRun run = RunWithInput({ZAHLBRETT_EVAL_PATH}, large.Path());
+        evalLarge.Add(run);
+        evalSmall.Add(RunWithInput({ZAHLBRETT_EVAL_PATH}, small.Path()));
+        return run;
+    });
+    if (!done)
         return;
-    }
 
     const auto runs = static_cast<double>(state.iterations());
     const auto speed = [&](double seconds) {
@@ -159,6 +184,53 @@ void BM_WholeProcess(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(large.Bytes()));
 }
 BENCHMARK(BM_WholeProcess)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// True when `program` is found in a folder of PATH.
+bool OnPath(const std::string& program) {
+    const char* const path = std::getenv("PATH");
+    std::string_view folders = path != nullptr ? path : "";
+    while (!folders.empty()) {
+        const std::size_t colon = std::min(folders.find(':'), folders.size());
+        const std::filesystem::path candidate =
+            std::filesystem::path(folders.substr(0, colon)) / program;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return true;
+        folders.remove_prefix(std::min(colon + 1, folders.size()));
+    }
+    return false;
+}
+
+// Each iteration runs the line floor, zahlbrett-eval and, where it is
+// installed, bc -l on a million short lines; the iteration time is the wall
+// time of zahlbrett-eval. The ratios are of processor time.
+void BM_ShortLines(benchmark::State& state) {
+    const InputFile lines("lines", GenerateShortLines(1'000'000));
+    const bool withBc = OnPath("bc");
+    RunTotals floor;
+    RunTotals eval;
+    RunTotals bc;
+    const bool done = RunIterations(state, [&] {
+        floor.Add(RunWithInput({ZAHLBRETT_LINE_FLOOR_PATH}, lines.Path()));
+        const ProcessRun run = RunWithInput({ZAHLBRETT_EVAL_PATH}, lines.Path());
+        eval.Add(run);
+        if (withBc)
+            bc.Add(RunWithInput({"bc", "-l"}, lines.Path()));
+        return run;
+    });
+    if (!done)
+        return;
+
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["eval_cpu_ms"] = 1000 * eval.cpuSeconds / runs;
+    state.counters["floor_cpu_ms"] = 1000 * floor.cpuSeconds / runs;
+    state.counters["eval_per_floor"] = eval.cpuSeconds / floor.cpuSeconds;
+    if (withBc) {
+        state.counters["bc_cpu_ms"] = 1000 * bc.cpuSeconds / runs;
+        state.counters["bc_per_eval"] = bc.cpuSeconds / eval.cpuSeconds;
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(lines.Bytes()));
+}
+BENCHMARK(BM_ShortLines)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,8 +21,8 @@
 static double Seconds(struct timeval t) { return (double)t.tv_sec + (double)t.tv_usec / 1e6; }
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        fputs("usage: zahlbrett-child-usage PROGRAM\n", stderr);
+    if (argc < 2) {
+        fputs("usage: zahlbrett-child-usage PROGRAM [ARGUMENT]...\n", stderr);
         return 64;
     }
     const pid_t pid = fork();
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         const int devNull = open("/dev/null", O_WRONLY);
         if (devNull < 0 || dup2(devNull, STDOUT_FILENO) < 0)
             _exit(127);
-        execl(argv[1], argv[1], (char*)NULL);
+        execvp(argv[1], argv + 1);
         _exit(127);
     }
     int status = 0;
