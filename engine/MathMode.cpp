@@ -6,19 +6,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 
+#include "engine/Checkpoints.h"
 #include "engine/OperandValue.h"
+#include "engine/PrecedenceLevels.h"
 #include "numeric/Operators.h"
 
 namespace zahlbrett {
 
 namespace {
-
-// Levels 0 to 99; a function name read at level 99 still zeroes the two
-// argument slots above it.
-constexpr int kLevelCount = 100;
-constexpr int kArgumentSlots = 2;
 
 // What opened a level besides a deferred operator.
 constexpr char kParenthesisOpener = '(';
@@ -39,20 +35,6 @@ constexpr std::array<std::int8_t, 256> kRanks = [] {
 
 int Rank(char c) { return kRanks[static_cast<unsigned char>(c)]; }
 
-// The per-level data of a pass. Most passes use a few levels, and zeroing
-// every level would cost more than a short pass itself. So a level's waiting
-// operator is cleared when the level is first opened (the highest level grows
-// to it); no level above the highest is ever read. Values are only read where
-// written before: the two argument slots above a level are written with its
-// function name, the only thing that makes them read.
-struct Levels {
-    std::array<Extended, kLevelCount + kArgumentSlots> value;
-    std::array<char, kLevelCount> pendingOperator;
-    std::array<char, kLevelCount> openedBy;
-    std::array<std::optional<FunctionId>, kLevelCount> function;
-    std::array<bool, kLevelCount> noOperand;
-};
-
 // The evaluator's own state is a handful of scalars that stay in registers
 // while the loop runs, as long as its address never escapes: the levels are
 // kept apart, and every step is inlined into Run. The current level's value
@@ -68,7 +50,17 @@ public:
         levels_.pendingOperator[0] = 0;
     }
 
-    [[gnu::always_inline]] inline PrecedenceOutcome Run();
+    // Resumes at a checkpoint; its state is already restored into `levels`.
+    PrecedenceEvaluator(std::string_view text, const Checkpoint<PrecedenceState>& from,
+                        Levels& levels, PassContext& context)
+        : tokens_(text, from.position), levels_(levels), context_(context),
+          highestLevel_(from.state.highestLevel), level_(from.state.level),
+          functionAwaiting_(from.state.functionAwaiting), levelValue_(levels.value[level_]) {
+        context_.errorFlag = from.errorFlag;
+    }
+
+    template <class Recorder>
+    [[gnu::always_inline]] inline PrecedenceOutcome Run(Recorder& recorder);
 
 private:
     enum class Flow { Continue, Unmatched, TooDeep };
@@ -102,8 +94,22 @@ private:
     Extended levelValue_ = 0;  // levels_.value[level_]
 };
 
-PrecedenceOutcome PrecedenceEvaluator::Run() {
+template <class Recorder>
+PrecedenceOutcome PrecedenceEvaluator::Run(Recorder& recorder) {
     for (;;) {
+        if constexpr (Recorder::kRecords) {
+            if (recorder.Due(tokens_.Cursor())) [[unlikely]]
+                WithLevelValueStored([&] {
+                    // The state goes by value: the evaluator's address stays its own.
+                    recorder.Record(tokens_.Cursor(), context_.errorFlag,
+                                    [&levels = levels_, level = level_, highest = highestLevel_,
+                                     awaiting = functionAwaiting_] {
+                                        return PrecedenceState::Save(levels, level, highest,
+                                                                     awaiting);
+                                    });
+                    return 0;
+                });
+        }
         Token token = tokens_.NextUnclassified();
         if (token.kind == kWordClass)
             token = WithLevelValueStored([&] { return ClassifyWord(token.text); });
@@ -262,7 +268,25 @@ void PrecedenceEvaluator::ReadFunctionName(FunctionId function) {
 
 PrecedenceOutcome EvaluateWithPrecedence(std::string_view text, PassContext& context) {
     Levels levels;
-    return PrecedenceEvaluator(text, levels, context).Run();
+    NoCheckpoints none;
+    return PrecedenceEvaluator(text, levels, context).Run(none);
+}
+
+PrecedenceOutcome ResumeWithPrecedence(std::string_view text,
+                                       const Checkpoint<PrecedenceState>* from,
+                                       PassContext& context,
+                                       CheckpointTrail<PrecedenceState>* trail) {
+    Levels levels;
+    if (from)
+        from->state.Restore(levels);
+    PrecedenceEvaluator evaluator = from ? PrecedenceEvaluator(text, *from, levels, context)
+                                         : PrecedenceEvaluator(text, levels, context);
+    if (!trail) {
+        NoCheckpoints none;
+        return evaluator.Run(none);
+    }
+    CheckpointRecorder<PrecedenceState> recorder(text, *trail);
+    return evaluator.Run(recorder);
 }
 
 }  // namespace zahlbrett

@@ -5,7 +5,9 @@
 
 #include <string_view>
 
+#include "engine/Checkpoints.h"
 #include "engine/PassContext.h"
+#include "engine/PrecedenceLevels.h"
 #include "numeric/Extended.h"
 
 namespace zahlbrett {
@@ -25,5 +27,13 @@ struct PrecedenceOutcome {
 // the extra arguments of max and min, in one scan with a stack of levels and
 // one token of lookahead. Faults of the operators are thrown.
 PrecedenceOutcome EvaluateWithPrecedence(std::string_view text, PassContext& context);
+
+// The same evaluation, resumed at a checkpoint of an earlier one whose text
+// agrees with `text` up to the checkpoint's position (from the start when
+// `from` is null), and leaving checkpoints in `trail` unless it is null.
+PrecedenceOutcome ResumeWithPrecedence(std::string_view text,
+                                       const Checkpoint<PrecedenceState>* from,
+                                       PassContext& context,
+                                       CheckpointTrail<PrecedenceState>* trail);
 
 }  // namespace zahlbrett

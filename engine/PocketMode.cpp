@@ -3,6 +3,7 @@
 
 #include "engine/PocketMode.h"
 
+#include "engine/Checkpoints.h"
 #include "engine/OperandValue.h"
 #include "engine/Tokenizer.h"
 #include "numeric/Operators.h"
@@ -25,14 +26,24 @@ auto PutAsideDuring(Extended& value, Call call) {
     return result;
 }
 
-}  // namespace
-
-Extended EvaluateLeftToRight(std::string_view text, PassContext& context) {
-    Tokenizer tokens(text);
-    Extended running = 0;
-    char pendingOperator = 0;
-    bool noOperand = true;
+template <class Recorder>
+[[gnu::always_inline]] inline Extended RunLeftToRight(std::string_view text, std::size_t position,
+                                                      LeftToRightState state, PassContext& context,
+                                                      Recorder& recorder) {
+    Tokenizer tokens(text, position);
+    Extended running = state.running;
+    char pendingOperator = state.pendingOperator;
+    bool noOperand = state.noOperand;
     for (;;) {
+        if constexpr (Recorder::kRecords) {
+            if (recorder.Due(tokens.Cursor())) [[unlikely]]
+                PutAsideDuring(running, [&] {
+                    recorder.Record(tokens.Cursor(), context.errorFlag, [=] {
+                        return LeftToRightState{running, pendingOperator, noOperand};
+                    });
+                    return 0;
+                });
+        }
         Token token = tokens.NextUnclassified();
         if (token.kind == kWordClass)
             token = PutAsideDuring(running, [&] { return ClassifyWord(token.text); });
@@ -83,6 +94,27 @@ Extended EvaluateLeftToRight(std::string_view text, PassContext& context) {
         default: break;
         }
     }
+}
+
+}  // namespace
+
+Extended EvaluateLeftToRight(std::string_view text, PassContext& context) {
+    NoCheckpoints none;
+    return RunLeftToRight(text, 0, LeftToRightState{}, context, none);
+}
+
+Extended ResumeLeftToRight(std::string_view text, const Checkpoint<LeftToRightState>* from,
+                           PassContext& context, CheckpointTrail<LeftToRightState>* trail) {
+    const std::size_t position = from ? from->position : 0;
+    const LeftToRightState state = from ? from->state : LeftToRightState{};
+    if (from)
+        context.errorFlag = from->errorFlag;
+    if (!trail) {
+        NoCheckpoints none;
+        return RunLeftToRight(text, position, state, context, none);
+    }
+    CheckpointRecorder<LeftToRightState> recorder(text, *trail);
+    return RunLeftToRight(text, position, state, context, recorder);
 }
 
 }  // namespace zahlbrett

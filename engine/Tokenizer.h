@@ -38,6 +38,11 @@ public:
     explicit Tokenizer(std::string_view text)
         : next_(text.data()), end_(text.data() + text.size()) {}
 
+    // Resumes at `start`, a Cursor() that an earlier scan of a text that
+    // agrees with this one up to there had reached.
+    Tokenizer(std::string_view text, std::size_t start)
+        : next_(text.data() + start), end_(text.data() + text.size()) {}
+
     // The next token. Words are not looked up, which is a call: every word
     // comes as an "A", for the caller to classify with ClassifyWord.
     Token NextUnclassified() {
@@ -61,6 +66,9 @@ public:
     // The class of the token after the one returned last. A word counts
     // as "A" whatever it names: callers only ask whether it is an operator.
     char LookaheadClass() const { return next_ == end_ ? kEndClass : ClassOf(*next_); }
+
+    // Where the scan for the next token starts.
+    const char* Cursor() const { return next_; }
 
     // Whether NextUnclassified has returned the "=" that ends the text.
     bool Finished() const { return finished_; }

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The incremental pass after an edit at the end or at the start of a long
+// expression, next to the full pass over the same text in the same run (the
+// means of both), and the memory its checkpoints take.
+
+#include <chrono>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/engine/ExpressionGenerator.h"
+#include "engine/IncrementalPass.h"
+#include "numeric/Fpu.h"
+
+namespace zahlbrett::bench {
+
+namespace {
+
+constexpr std::size_t kMegabyte = 1'000'000;
+
+template <class Action>
+double SecondsFor(Action action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Arguments: mode (0 pocket, 1 math), size in MB, where the edit is (0 at the
+// end, 1 at the start). The edit puts "1+" there and takes it away again in
+// turn, so the text keeps its size and its value.
+void BM_IncrementalPass(benchmark::State& state) {
+    const Mode mode = state.range(0) == 0 ? Mode::Pocket : Mode::Math;
+    const std::string base =
+        GenerateExpression(static_cast<std::size_t>(state.range(1)) * kMegabyte);
+    const bool atStart = state.range(2) != 0;
+    const std::size_t position = atStart ? 0 : base.size();
+    std::string edited = base;
+    edited.insert(position, "1+");
+    fpu::ResetEnvironment();
+
+    IncrementalPass pass;
+    if (pass.Evaluate(base, 0, mode, {}).kind != PassOutcome::Kind::Value) {
+        state.SkipWithError("the generated expression has no value");
+        return;
+    }
+    double incrementalSeconds = 0;
+    double fullSeconds = 0;
+    bool isEdited = false;
+    for (auto _ : state) {
+        isEdited = !isEdited;
+        const std::string& text = isEdited ? edited : base;
+        const double seconds = SecondsFor([&] {
+            PassOutcome outcome = pass.Evaluate(text, position, mode, {});
+            benchmark::DoNotOptimize(outcome);
+        });
+        state.SetIterationTime(seconds);
+        incrementalSeconds += seconds;
+        fullSeconds += SecondsFor([&] {
+            PassOutcome outcome = EvaluatePass(text, mode, {});
+            benchmark::DoNotOptimize(outcome);
+        });
+    }
+    const auto passes = static_cast<double>(state.iterations());
+    state.counters["incremental_ms"] = incrementalSeconds / passes * 1e3;
+    state.counters["full_pass_ms"] = fullSeconds / passes * 1e3;
+    state.counters["ratio_to_full"] = incrementalSeconds / fullSeconds;
+    state.counters["checkpoints_percent_of_text"] =
+        100.0 * static_cast<double>(pass.CheckpointBytes()) / static_cast<double>(base.size());
+}
+BENCHMARK(BM_IncrementalPass)
+    ->ArgNames({"math", "MB", "at_start"})
+    ->ArgsProduct({{0, 1}, {1, 10}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(21)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace zahlbrett::bench

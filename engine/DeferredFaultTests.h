@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "engine/Evaluation.h"
+#include "engine/MathMode.h"
+#include "engine/PassContext.h"
+#include "numeric/Fpu.h"
+
+// The frame that every form of the pass shares: how a mode's end becomes the
+// pass's outcome, and the run with the operators' fault tests deferred.
+
+namespace zahlbrett {
+
+inline PassOutcome EndOfPass(Extended value, const PassContext& context) {
+    if (context.errorFlag)
+        return {PassOutcome::Kind::Error};
+    return {PassOutcome::Kind::Value, value};
+}
+
+inline PassOutcome EndOfPass(const PrecedenceOutcome& outcome, const PassContext& context) {
+    switch (outcome.end) {
+    case PrecedenceOutcome::End::Unmatched: return {PassOutcome::Kind::Fehler};
+    case PrecedenceOutcome::End::TooDeep: return {PassOutcome::Kind::Error};
+    case PrecedenceOutcome::End::Value: break;
+    }
+    return EndOfPass(outcome.value, context);
+}
+
+// Runs `run` (PassContext& -> PassOutcome) testing the flags after every
+// operation, so a fault ends it exactly where it arises. Expects flags clear
+// of faults.
+template <class Run>
+PassOutcome RunChecked(const PassInputs& inputs, Run run) {
+    PassContext context{inputs};
+    try {
+        return run(context);
+    } catch (const EMathError& fault) {
+        return {PassOutcome::Kind::Fault, 0, fault.Kind()};
+    }
+}
+
+// Runs `deferredRun` (PassContext& -> PassOutcome) with the operators' fault
+// tests deferred (see PassContext), and `checkedRun` (-> PassOutcome) if a
+// fault is pending after it.
+template <class DeferredRun, class CheckedRun>
+PassOutcome RunDeferringFaultTests(const PassInputs& inputs, DeferredRun deferredRun,
+                                   CheckedRun checkedRun) {
+    // The flags are sticky and each check reads them all: whatever an earlier
+    // computation left there would be taken for a fault of this pass. Reading
+    // them costs a third of clearing them, and they are nearly always clear.
+    if (fpu::StatusWord() & fpu::kFaultFlags)
+        fpu::ClearFlags();
+
+    PassContext deferred{inputs};
+    deferred.deferOperatorChecks = true;
+    try {
+        const PassOutcome outcome = deferredRun(deferred);
+        if (!(fpu::StatusWord() & fpu::kFaultFlags))
+            return outcome;
+    } catch (const EMathError&) {
+    }
+    fpu::ClearFlags();
+    return checkedRun();
+}
+
+}  // namespace zahlbrett

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "numeric/Extended.h"
+#include "numeric/Functions.h"
+
+namespace zahlbrett {
+
+// Levels 0 to 99; a function name read at level 99 still zeroes the two
+// argument slots above it.
+inline constexpr int kLevelCount = 100;
+inline constexpr int kArgumentSlots = 2;
+
+// The per-level data of a pass. Most passes use a few levels, and zeroing
+// every level would cost more than a short pass itself. So a level's waiting
+// operator is cleared when the level is first opened (the highest level grows
+// to it); no level above the highest is ever read. Values are only read where
+// written before: the two argument slots above a level are written with its
+// function name, the only thing that makes them read.
+struct Levels {
+    std::array<Extended, kLevelCount + kArgumentSlots> value;
+    std::array<char, kLevelCount> pendingOperator;
+    std::array<char, kLevelCount> openedBy;
+    std::array<std::optional<FunctionId>, kLevelCount> function;
+    std::array<bool, kLevelCount> noOperand;
+};
+
+// The precedence evaluator's state between two tokens, with the current
+// level's value in its slot. Only the levels up to the highest one opened
+// (and the argument slots above it) are kept: the rest are never read before
+// they are written again.
+struct PrecedenceState {
+    int level = 0;
+    int highestLevel = 0;
+    bool functionAwaiting = false;
+    std::vector<Extended> values;
+    struct Marks {
+        char pendingOperator;
+        char openedBy;
+        std::optional<FunctionId> function;
+        bool noOperand;
+    };
+    std::vector<Marks> marks;
+
+    static PrecedenceState Save(const Levels& levels, int level, int highestLevel,
+                                bool functionAwaiting) {
+        PrecedenceState state{level, highestLevel, functionAwaiting, {}, {}};
+        const auto used = static_cast<std::size_t>(highestLevel + 1);
+        // The argument slots above the highest level may never have been
+        // written; they are copied as bytes.
+        state.values.resize(used + kArgumentSlots);
+        std::memcpy(state.values.data(), levels.value.data(),
+                    state.values.size() * sizeof(Extended));
+        state.marks.reserve(used);
+        for (std::size_t i = 0; i < used; ++i)
+            state.marks.push_back({levels.pendingOperator[i], levels.openedBy[i],
+                                   levels.function[i], levels.noOperand[i]});
+        return state;
+    }
+
+    // Into levels fresh from their constructor: above the highest level no
+    // function may be set.
+    void Restore(Levels& levels) const {
+        std::memcpy(levels.value.data(), values.data(), values.size() * sizeof(Extended));
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            levels.pendingOperator[i] = marks[i].pendingOperator;
+            levels.openedBy[i] = marks[i].openedBy;
+            levels.function[i] = marks[i].function;
+            levels.noOperand[i] = marks[i].noOperand;
+        }
+    }
+
+    std::size_t HeapBytes() const {
+        return values.capacity() * sizeof(Extended) + marks.capacity() * sizeof(Marks);
+    }
+};
+
+}  // namespace zahlbrett

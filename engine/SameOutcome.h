@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstring>
+
+#include "engine/Evaluation.h"
+
+namespace zahlbrett {
+
+// Whether two outcomes are the same, bit for bit: the kind, the ten bytes of
+// a value (so 0 and -0 differ), the kind of a fault.
+inline bool SameOutcome(const PassOutcome& x, const PassOutcome& y) {
+    if (x.kind != y.kind)
+        return false;
+    switch (x.kind) {
+    case PassOutcome::Kind::Value: return std::memcmp(&x.value, &y.value, 10) == 0;
+    case PassOutcome::Kind::Fault: return x.fault == y.fault;
+    default: return true;
+    }
+}
+
+}  // namespace zahlbrett

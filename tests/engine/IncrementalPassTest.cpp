@@ -1,0 +1,296 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The incremental pass against the full pass: after every edit both must end
+// alike, bit for bit. Small checkpoint spacings put checkpoints at nearly
+// every token boundary of short texts, so edits land right at them.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "engine/IncrementalPass.h"
+#include "engine/OutcomeText.h"
+#include "engine/SameOutcome.h"
+#include "tests/engine/PassRunner.h"
+
+namespace zahlbrett::test {
+namespace {
+
+struct Edit {
+    std::size_t position;
+    std::size_t removed;
+    std::string_view inserted;
+};
+
+std::string Applied(std::string text, const Edit& edit) {
+    return text.replace(edit.position, edit.removed, edit.inserted);
+}
+
+// Runs the incremental pass on `text` and checks it against a full pass.
+void ExpectAsFullPass(IncrementalPass& pass, std::string_view text, std::size_t firstChange,
+                      Mode mode, const PassInputs& context, const std::string& what) {
+    const PassOutcome full = EvaluatePass(text, mode, context);
+    const PassOutcome incremental = pass.Evaluate(text, firstChange, mode, context);
+    ASSERT_TRUE(SameOutcome(incremental, full))
+        << what << ": '" << text.substr(0, 200) << "' in "
+        << (mode == Mode::Math ? "math" : "pocket") << " mode shows "
+        << OutcomeText(incremental, '.') << ", the full pass " << OutcomeText(full, '.');
+}
+
+// An edit right at the end of a token or checkpoint, in a short text.
+struct TokenEdgeCase {
+    const char* label;
+    Mode mode;
+    const char* before;
+    Edit edit;
+};
+
+void PrintTo(const TokenEdgeCase& c, std::ostream* os) { *os << c.label; }
+
+class EditAtTokenEdge : public testing::TestWithParam<TokenEdgeCase> {};
+
+TEST_P(EditAtTokenEdge, EndsAsTheFullPass) {
+    const TokenEdgeCase& c = GetParam();
+    const std::string after = Applied(c.before, c.edit);
+    PassInputs context;
+    context.variables.a = 1e4000L;
+    for (const std::size_t spacing : {1, 2, 3, 4}) {
+        IncrementalPass pass(spacing);
+        const std::string what = std::string(c.label) + ", spacing " + std::to_string(spacing);
+        ExpectAsFullPass(pass, c.before, 0, c.mode, context, what + ", before");
+        ExpectAsFullPass(pass, after, c.edit.position, c.mode, context, what + ", after");
+        // And back again, as an undo would.
+        ExpectAsFullPass(pass, c.before, c.edit.position, c.mode, context, what + ", undone");
+    }
+}
+
+const TokenEdgeCase kTokenEdges[] = {
+    {"a number grows at its end", Mode::Math, "12+3", {4, 0, "4"}},
+    {"a digit joins two numbers", Mode::Math, "12 34", {2, 1, "5"}},
+    {"a point joins two numbers", Mode::Pocket, "12 34", {2, 1, "."}},
+    {"a second point cuts a number", Mode::Math, "1.2 3+1", {3, 1, "."}},
+    {"a digit before a number", Mode::Math, "2+34*5", {2, 0, "1"}},
+    {"a word becomes a function name", Mode::Math, "2*si(30)", {4, 0, "n"}},
+    {"a function name loses its last letter", Mode::Math, "2*sin(30)", {4, 1, ""}},
+    {"a word grows into a value name", Mode::Pocket, "2+p", {3, 0, "i"}},
+    {"a value name grows into a word", Mode::Math, "3*pi+1", {4, 0, "x"}},
+    {"a name joins a word", Mode::Math, "2*e x", {3, 1, ""}},
+    {"a blank before * ends the deferral", Mode::Math, "2+3*4", {3, 0, " "}},
+    {"the blank before * goes", Mode::Math, "2+3 *4", {3, 1, ""}},
+    {"a ! after an operand", Mode::Math, "2+3^2", {5, 0, "!"}},
+    {"CR LF split by a digit", Mode::Math, "2+\r\n3", {3, 0, "4"}},
+    {"the LF of a CR LF removed", Mode::Pocket, "2+\r\n3*4", {3, 1, ""}},
+    {"a ) with no (", Mode::Math, "(2+3)*4", {5, 0, ")"}},
+    {"the ( of a function call", Mode::Math, "max 2;3)", {3, 1, "("}},
+    {"a ; between arguments", Mode::Math, "max(2 3)+1", {5, 1, ";"}},
+    {"an overflow appears", Mode::Math, "2*3+a", {1, 1, "*a*a*"}},
+    {"an overflow goes", Mode::Math, "2*a*a+1", {1, 4, ""}},
+    {"a fault of a function", Mode::Pocket, "4 sqr", {0, 0, "-"}},
+    {"an error flag appears", Mode::Pocket, "1/2+3", {2, 1, "0"}},
+    {"an error flag goes", Mode::Math, "1/0+3", {2, 1, "2"}},
+    {"a fault after an error", Mode::Math, "1/0+3*4", {6, 1, "a*a"}},
+};
+INSTANTIATE_TEST_SUITE_P(ShortTexts, EditAtTokenEdge, testing::ValuesIn(kTokenEdges));
+
+// The depth limit reached and left by an edit deep inside the text.
+TEST(IncrementalPass, DepthLimitComesAndGoes) {
+    const std::string before = Repeat("(", 99) + "1" + Repeat(")", 99) + "+2";
+    IncrementalPass pass(2);
+    ExpectAsFullPass(pass, before, 0, Mode::Math, {}, "99 levels");
+    const std::string deeper = Applied(before, {50, 0, "("});
+    ExpectAsFullPass(pass, deeper, 50, Mode::Math, {}, "100 levels");
+    ExpectAsFullPass(pass, before, 50, Mode::Math, {}, "99 levels again");
+    const std::string deferred = Applied(before, {99, 1, "2+3*4"});
+    ExpectAsFullPass(pass, deferred, 99, Mode::Math, {}, "a deferral at level 99");
+}
+
+// A change of setting must be seen even when the text has not changed.
+struct SettingCase {
+    const char* label;
+    Mode mode;
+    const char* firstTerm;
+    void (*change)(Mode& mode, PassInputs& context);
+};
+
+void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.label; }
+
+class SettingChange : public testing::TestWithParam<SettingCase> {};
+
+TEST_P(SettingChange, StartsFromTheBeginning) {
+    const SettingCase& c = GetParam();
+    // The setting changes the value of the first term.
+    const std::string text = c.firstTerm + Repeat("*1", 100);
+    Mode mode = c.mode;
+    PassInputs context;
+    context.variables = {30, 2, 3, 0};
+    IncrementalPass pass(4);
+    ExpectAsFullPass(pass, text, 0, mode, context, c.label);
+    c.change(mode, context);
+    ExpectAsFullPass(pass, text, text.size(), mode, context, c.label);
+}
+
+const SettingCase kSettings[] = {
+    {"mode", Mode::Math, "1+b*c", [](Mode& mode, PassInputs&) { mode = Mode::Pocket; }},
+    {"angle unit", Mode::Math, "sin(a)", [](Mode&, PassInputs& c) { c.unit = AngleUnit::Radians; }},
+    {"variable a", Mode::Pocket, "a sin", [](Mode&, PassInputs& c) { c.variables.a = 90; }},
+    {"variable b", Mode::Math, "b", [](Mode&, PassInputs& c) { c.variables.b = 5; }},
+    {"variable c to a fault", Mode::Math, "c*c",
+     [](Mode&, PassInputs& c) { c.variables.c = 1e4000L; }},
+    {"variable d to -0", Mode::Math, "d", [](Mode&, PassInputs& c) { c.variables.d = -0.0L; }},
+};
+INSTANTIATE_TEST_SUITE_P(Settings, SettingChange, testing::ValuesIn(kSettings));
+
+// Random texts full of faults, errors, unbalanced parentheses and deep
+// nesting, edited at random places and at the end, with the setting
+// changing now and then.
+class RandomEdits {
+public:
+    explicit RandomEdits(unsigned seed) : random_(seed) {}
+
+    std::string Piece() {
+        static constexpr std::string_view kPieces[] = {
+            "1",
+            "2.5",
+            "0",
+            "1755",
+            "4932",
+            "a",
+            "b",
+            "c",
+            "d",
+            "e",
+            "pi",
+            "+",
+            "-",
+            "*",
+            "/",
+            "^",
+            "!",
+            "(",
+            ")",
+            ";",
+            " ",
+            "sin",
+            "sqr",
+            "ln",
+            "max",
+            "min",
+            "cosh",
+            "tan",
+            "(-",
+            "10",
+            "1,5",
+            "1.2",
+            ".",
+            "\r\n",
+            "x",
+            "abc",
+            "atanh",
+            "1e5",
+            "9e9",
+            "2+3*4",
+            "=",
+            "\xFF",
+            "((((((((((((((((((((",
+            "1;1;1;1;1;1;1;1;1;1;",
+        };
+        return std::string(kPieces[random_() % std::size(kPieces)]);
+    }
+
+    std::string Text(int pieces) {
+        std::string text;
+        for (int i = 0; i < pieces; ++i)
+            text += Piece();
+        return text;
+    }
+
+    std::size_t Below(std::size_t bound) { return bound == 0 ? 0 : random_() % bound; }
+    bool OneIn(unsigned n) { return random_() % n == 0; }
+
+    // Returns the first position that the edit changes.
+    std::size_t EditText(std::string& text) {
+        const bool atEnd = OneIn(2);
+        const std::size_t removed = OneIn(3) ? 0 : Below(4);
+        const std::size_t position =
+            atEnd ? text.size() - std::min(removed, text.size()) : Below(text.size() + 1);
+        text.replace(position, removed, OneIn(3) ? "" : Text(1 + static_cast<int>(Below(2))));
+        return position;
+    }
+
+    void ChangeSetting(Mode& mode, PassInputs& context) {
+        static const Extended kValues[] = {
+            0,        -0.0L,    1,
+            -3,       30,       1e4000L,
+            -1e4000L, 1e-4000L, std::numeric_limits<Extended>::infinity(),
+        };
+        switch (Below(3)) {
+        case 0: mode = OneIn(2) ? Mode::Math : Mode::Pocket; break;
+        case 1: context.unit = static_cast<AngleUnit>(Below(3)); break;
+        default: {
+            Variables& v = context.variables;
+            Extended* variables[] = {&v.a, &v.b, &v.c, &v.d};
+            *variables[Below(4)] = kValues[Below(std::size(kValues))];
+        }
+        }
+    }
+
+private:
+    std::mt19937 random_;
+};
+
+TEST(IncrementalPass, EndsAsTheFullPassAfterEveryRandomEdit) {
+    RandomEdits random(20261216);
+    for (int sequence = 0; sequence < 2000; ++sequence) {
+        static constexpr std::size_t kSpacings[] = {1, 2, 3, 5, 8, 13, 64};
+        IncrementalPass pass(kSpacings[random.Below(std::size(kSpacings))]);
+        Mode mode = Mode::Math;
+        PassInputs context;
+        context.variables = {1e4000L, -3, 1e-4000L, 30};
+        for (int i = 0; i < 3; ++i)
+            random.ChangeSetting(mode, context);
+        std::string text = random.Text(1 + static_cast<int>(random.Below(30)));
+        ExpectAsFullPass(pass, text, 0, mode, context, "the first pass");
+        for (int step = 0; step < 40; ++step) {
+            std::size_t firstChange = text.size();
+            if (random.OneIn(8))
+                random.ChangeSetting(mode, context);
+            else
+                firstChange = random.EditText(text);
+            ExpectAsFullPass(
+                pass, text, firstChange, mode, context,
+                "sequence " + std::to_string(sequence) + ", edit " + std::to_string(step));
+        }
+    }
+}
+
+// The spacing the window uses, on a text of a megabyte: typing at the end,
+// at the start and in the middle, and a fault that comes and goes.
+TEST(IncrementalPass, FollowsEditsOfAMegabyte) {
+    const std::string piece = "12,5+3*4-sin(30)/2+(7-2)^2*max(2;3)-4!+a/ln(10)\r\n";
+    std::string text = Repeat(piece, (1 << 20) / piece.size());
+    const std::size_t middle = text.size() / 2;
+    const Edit edits[] = {
+        {text.size(), 0, "1"}, {text.size(), 1, ""}, {text.size(), 0, "*"}, {text.size(), 1, ""},
+        {0, 0, "9"},           {0, 1, ""},           {middle, 0, "("},      {middle, 1, ""},
+        {middle, 0, "*a*a*a"}, {middle, 6, ""},      {middle + 3, 0, ")"},  {middle + 3, 1, ""},
+    };
+    PassInputs context;
+    context.variables.a = 1e2000L;
+    for (const Mode mode : {Mode::Math, Mode::Pocket}) {
+        IncrementalPass pass;
+        ExpectAsFullPass(pass, text, 0, mode, context, "the whole text");
+        for (const Edit& edit : edits) {
+            text = Applied(text, edit);
+            std::string what = "'";
+            what.append(edit.inserted).append("' at ").append(std::to_string(edit.position));
+            ExpectAsFullPass(pass, text, edit.position, mode, context, what);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zahlbrett::test
