@@ -84,8 +84,8 @@ void THauptformular::CalcResult() {
     PassInputs inputs;
     inputs.unit = AngleUnitFromIndex(TrigSelect->ItemIndex());
     inputs.variables = {state_.VarA, state_.VarB, state_.VarC, state_.VarD};
-    const PassOutcome outcome =
-        EvaluatePass(Enter->EightBitText(), ModeFromIndex(MathSelect->ItemIndex()), inputs);
+    const PassOutcome outcome = pass_.Evaluate(Enter->EightBitText(), Enter->TakeFirstChange(),
+                                               ModeFromIndex(MathSelect->ItemIndex()), inputs);
     // A fault changes nothing here: the event guard reports it.
     if (outcome.kind == PassOutcome::Kind::Fault)
         RaiseFault(outcome.fault);

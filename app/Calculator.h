@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/EventGuard.h"
+#include "engine/IncrementalPass.h"
 #include "numeric/Extended.h"
 
 class QLabel;
@@ -126,6 +127,8 @@ private:
     ProgramState& state_;
     WindowServices services_;
     EventGuard guard_;
+    // Walks again only from the last checkpoint before where Enter changed.
+    IncrementalPass pass_;
     // The frame is known only once the window is shown and framed.
     bool outerSizeFitted_ = false;
 };

@@ -88,10 +88,13 @@ void MultiLineField::FollowContentsChange(int position, int removed, int added) 
     if (eightBit_.compare(start, removedEnd - start, inserted) == 0 && EightBitLengthMatches())
         return;
     eightBit_.replace(start, removedEnd - start, inserted);
+    firstChange_ = std::min(firstChange_, start);
     // Clearing the document reports nothing removed; the length shows such a
     // report up, and the text is then taken anew.
-    if (!EightBitLengthMatches())
+    if (!EightBitLengthMatches()) {
         eightBit_ = DocumentText(0, textEnd);
+        firstChange_ = 0;
+    }
     notifier_.Changed();
 }
 

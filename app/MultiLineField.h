@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 #include <string>
+#include <utility>
 
 #include "app/ChangeNotifier.h"
 #include "app/DeadKeys.h"
@@ -27,6 +28,11 @@ public:
 
     const std::string& EightBitText() const { return eightBit_; }
 
+    // Where EightBitText() first differs from the text at the last call: no
+    // byte before this index has changed since (at the first call: 0; with
+    // no change since: beyond the end).
+    std::size_t TakeFirstChange() { return std::exchange(firstChange_, kUnchanged); }
+
     // Program changes; the change handler runs before they return.
     void Clear();
     void ReplaceSelection(const QString& text);
@@ -43,9 +49,12 @@ private:
     std::string DocumentText(int from, int to) const;
     bool EightBitLengthMatches() const;
 
+    static constexpr std::size_t kUnchanged = std::string::npos;
+
     ChangeNotifier notifier_;
     DeadKeys deadKeys_;
     std::string eightBit_;
+    std::size_t firstChange_ = 0;
 };
 
 }  // namespace zahlbrett
