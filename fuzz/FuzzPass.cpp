@@ -17,7 +17,6 @@
 
 #include "engine/Evaluation.h"
 #include "numeric/Faults.h"
-#include "numeric/Fpu.h"
 #include "numeric/NumberText.h"
 
 namespace zahlbrett {
@@ -81,11 +80,6 @@ bool SameOutcome(const PassOutcome& x, const PassOutcome& y) {
 
 }  // namespace
 }  // namespace zahlbrett
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    zahlbrett::fpu::ResetEnvironment();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zahlbrett;

@@ -3,10 +3,12 @@
 # SPDX-FileCopyrightText: 2026 The Zahlbrett developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the fuzz target of the evaluation pass with clang, runs it once on a
-# few inputs of 1 MB, then fuzzes for SECONDS from the seeds in fuzz/corpus/.
-# Fails on any crash, leak, sanitizer report, timeout or memory overrun; the
-# input that caused it is left in build-fuzz/artifacts/.
+# Builds the fuzz targets of the evaluation pass with clang, runs the whole
+# pass once on a few inputs of 1 MB, then fuzzes each target for half of
+# SECONDS: the whole pass from the seeds in fuzz/corpus/, the incremental pass
+# against it from those in fuzz/corpus-incremental/. Fails on any crash, leak,
+# sanitizer report, timeout or memory overrun; the input that caused it is
+# left in build-fuzz/artifacts/.
 # Usage: fuzz/run.sh SECONDS [more libFuzzer options, e.g. -jobs=1]
 set -euo pipefail
 
@@ -20,7 +22,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j2
 
 limits=(-timeout=10 -rss_limit_mb=2048)
-mkdir -p "$build/corpus" "$build/artifacts" "$build/large"
+mkdir -p "$build/corpus" "$build/corpus-incremental" "$build/artifacts" "$build/large"
 
 # TEXT repeated to exactly BYTES bytes.
 repeat() {
@@ -41,6 +43,11 @@ megabyte=1048576
 "$build/fuzz_pass" "${limits[@]}" -artifact_prefix="$build/artifacts/" "$build"/large/*
 
 # libFuzzer adds what it finds to the first folder and only reads the seeds.
-"$build/fuzz_pass" "${limits[@]}" -max_len=4096 -max_total_time="$seconds" \
-    -print_final_stats=1 -artifact_prefix="$build/artifacts/" "$@" \
-    "$build/corpus" "$here/corpus"
+options=("$@")
+fuzz() {  # TARGET CORPUS
+    "$build/fuzz_$1" "${limits[@]}" -max_len=4096 -max_total_time=$((seconds / 2)) \
+        -print_final_stats=1 -artifact_prefix="$build/artifacts/" "${options[@]}" \
+        "$build/$2" "$here/$2"
+}
+fuzz pass corpus
+fuzz incremental corpus-incremental
