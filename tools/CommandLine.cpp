@@ -142,7 +142,8 @@ std::string_view UsageText() {
            "argument that starts with \"-\" and a letter is an option; after \"--\", every\n"
            "argument is an EXPRESSION.\n"
            "\n"
-           "Exit status: 0 done, 2 a variable text faults, 64 bad usage.\n";
+           "Exit status: 0 done, 1 reading or writing failed, 2 a variable text faults,\n"
+           "64 bad usage.\n";
 }
 
 std::string_view UsageHint() { return "Try 'zahlbrett-eval --help' for more information.\n"; }
