@@ -3,7 +3,9 @@
 
 // A typed character in `Enter` until `Result` shows the new value, with large
 // expressions in the field; next to it the same keystroke in a bare
-// QPlainTextEdit holding the same text, which is what Qt alone costs.
+// QPlainTextEdit holding the same text, which is what Qt alone costs, and a
+// full evaluation pass over the text, which is what each keystroke cost
+// before the pass resumed from checkpoints.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,6 +23,8 @@
 #include "app/TextField.h"
 #include "bench/gui/Median.h"
 #include "bench/gui/StartupChild.h"
+#include "engine/Evaluation.h"
+#include "engine/IncrementalPass.h"
 
 namespace zahlbrett::bench {
 namespace {
@@ -55,11 +59,13 @@ double SecondsFor(const auto& action) {
     return (MonotonicNanoseconds() - start) * 1e-9;
 }
 
-// Types "1" and then Backspace at the end of the text, alternately, so that
-// the size stays the same; each key is one sample.
+// Types "1" and then Backspace at the end or the start of the text,
+// alternately, so that the size stays the same; each key is one sample.
 class Typist {
 public:
-    explicit Typist(QPlainTextEdit* field) : field_(field) { field_->moveCursor(QTextCursor::End); }
+    Typist(QPlainTextEdit* field, QTextCursor::MoveOperation place) : field_(field) {
+        field_->moveCursor(place);
+    }
 
     double NextKeystroke() {
         const Qt::Key key = typed_ ? Qt::Key_Backspace : Qt::Key_1;
@@ -81,6 +87,7 @@ void ShowAndSettle(QWidget& widget) {
 void KeystrokeToResult(benchmark::State& state) {
     const auto bytes = static_cast<std::size_t>(state.range(0));
     const QString text = Expression(bytes, static_cast<Shape>(state.range(1)));
+    const auto place = state.range(2) != 0 ? QTextCursor::Start : QTextCursor::End;
 
     ProgramState program;
     THauptformular window(program, WindowServices{[](const QString&) {}, {}, {}});
@@ -91,8 +98,8 @@ void KeystrokeToResult(benchmark::State& state) {
     floor.setPlainText(text);
     ShowAndSettle(floor);
 
-    Typist windowTypist(window.Enter);
-    Typist floorTypist(&floor);
+    Typist windowTypist(window.Enter, place);
+    Typist floorTypist(&floor, place);
     window.Result->clear();
     windowTypist.NextKeystroke();
     if (window.Result->text().isEmpty()) {
@@ -103,21 +110,46 @@ void KeystrokeToResult(benchmark::State& state) {
     std::vector<double> windowSamples;
     std::vector<double> floorSamples;
     std::vector<double> paintSamples;
+    std::vector<double> fullPassSamples;
     for (auto _ : state) {
         windowSamples.push_back(windowTypist.NextKeystroke());
         state.SetIterationTime(windowSamples.back());
         paintSamples.push_back(SecondsFor([] { QCoreApplication::processEvents(); }));
+        fullPassSamples.push_back(SecondsFor([&] {
+            PassOutcome outcome = EvaluatePass(window.Enter->EightBitText(), Mode::Math, {});
+            benchmark::DoNotOptimize(outcome);
+        }));
         floorSamples.push_back(floorTypist.NextKeystroke());
         QCoreApplication::processEvents();
     }
-    state.counters["bytes"] = static_cast<double>(window.Enter->EightBitText().size());
-    state.counters["window_ms"] = Median(windowSamples) * 1e3;
+    const std::string& eightBit = window.Enter->EightBitText();
+    const double windowMedian = Median(windowSamples);
+    const double floorMedian = Median(floorSamples);
+    const double fullPassMedian = Median(fullPassSamples);
+    state.counters["bytes"] = static_cast<double>(eightBit.size());
+    state.counters["window_ms"] = windowMedian * 1e3;
     state.counters["repaint_ms"] = Median(paintSamples) * 1e3;
-    state.counters["qt_floor_ms"] = Median(floorSamples) * 1e3;
+    state.counters["qt_floor_ms"] = floorMedian * 1e3;
+    state.counters["full_pass_ms"] = fullPassMedian * 1e3;
+    // Against what the keystroke cost with a full pass: Qt and the pass.
+    state.counters["ratio_to_full"] = windowMedian / (floorMedian + fullPassMedian);
+    // The window keeps checkpoints as this pass does, with the same spacing.
+    IncrementalPass checkpoints;
+    (void)checkpoints.Evaluate(eightBit, 0, Mode::Math, {});
+    state.counters["checkpoints_percent"] = 100.0 *
+                                            static_cast<double>(checkpoints.CheckpointBytes()) /
+                                            static_cast<double>(eightBit.size());
 }
 BENCHMARK(KeystrokeToResult)
-    ->ArgNames({"bytes", "one_line"})
-    ->ArgsProduct({{1 << 10, 100 << 10, 1 << 20}, {0, 1}})
+    ->ArgNames({"bytes", "one_line", "at_start"})
+    ->Args({1 << 10, 0, 0})
+    ->Args({100 << 10, 0, 0})
+    ->Args({1 << 20, 0, 0})
+    ->Args({10 << 20, 0, 0})
+    ->Args({1 << 20, 0, 1})
+    ->Args({1 << 10, 1, 0})
+    ->Args({100 << 10, 1, 0})
+    ->Args({1 << 20, 1, 0})
     ->UseManualTime()
     ->Iterations(41)
     ->Unit(benchmark::kMillisecond);
