@@ -225,7 +225,8 @@ void ShortcutTest::escInPopupIsPreviewedOnlyInPickerList() {
         picker->showPopup();
     } else {
         QWidget* menuOwner = target == w.Enter ? w.Enter->viewport() : target;
-        QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(5, 5));
+        QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                               menuOwner->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(menuOwner, &open);
     }
     QTRY_VERIFY(escSent);
