@@ -20,6 +20,8 @@ set(expected
     "${MANDIR}/man1/zahlbrett.1.gz"
     "${MANDIR}/man1/zahlbrett-eval.1.gz"
     "${DATADIR}/zahlbrett/help/Zahlbrett.hlp"
+    "${DATADIR}/doc/zahlbrett/copyright"
+    "${DATADIR}/doc/zahlbrett/changelog.gz"
     "${DATADIR}/applications/${APP_ID}.desktop"
     "${DATADIR}/metainfo/${APP_ID}.metainfo.xml"
     "${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg")

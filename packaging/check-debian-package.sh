@@ -32,6 +32,8 @@ for path in ./usr/bin/zahlbrett \
     ./usr/share/man/man1/zahlbrett.1.gz \
     ./usr/share/man/man1/zahlbrett-eval.1.gz \
     ./usr/share/zahlbrett/help/Zahlbrett.hlp \
+    ./usr/share/doc/zahlbrett/copyright \
+    ./usr/share/doc/zahlbrett/changelog.gz \
     ./usr/share/applications/org.zahlbrett.Zahlbrett.desktop \
     ./usr/share/metainfo/org.zahlbrett.Zahlbrett.metainfo.xml \
     ./usr/share/icons/hicolor/32x32/apps/org.zahlbrett.Zahlbrett.png \
@@ -39,10 +41,11 @@ for path in ./usr/bin/zahlbrett \
     echo "$contents" | grep -q " $path\$" || { echo "missing in the package: $path"; fail=1; }
 done
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libqt6widgets6 libqt6core6 fonts-liberation; do
+for package in libqt6widgets6 libqt6core6 fonts-liberation fonts-dejavu-core \
+    qt6-translations-l10n; do
     echo "$depends" | grep -q "\b$package\b" || { echo "not in Depends: $package"; fail=1; }
 done
-dpkg-deb --field "$deb" Recommends | grep -q qt6-translations-l10n ||
-    { echo "not in Recommends: qt6-translations-l10n"; fail=1; }
+dpkg-deb --field "$deb" Recommends | grep -q qt6-wayland ||
+    { echo "not in Recommends: qt6-wayland"; fail=1; }
 [ "$(dpkg-deb --field "$deb" Version)" = 1.1.0.0 ] || { echo "wrong version"; fail=1; }
 exit "$fail"

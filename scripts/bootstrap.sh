@@ -16,12 +16,12 @@ cd "$(dirname "$0")/.."
 
 program_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-translations-l10n fonts-liberation
+    qt6-base-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core
 )
 test_packages=(
     libgtest-dev libbenchmark-dev libmpfr-dev qt6-base-private-dev
     clang-14 libfuzzer-14-dev clang-format
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian reuse
 )
 
 case "$mode" in
