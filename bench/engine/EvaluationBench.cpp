@@ -55,16 +55,65 @@ BENCHMARK(BM_EvaluatePass)
     ->ArgsProduct({{0, 1}, {1, 10}})
     ->Unit(benchmark::kMillisecond);
 
+// Texts of arithmetic only, each piece repeated to about 1 MB: the loop
+// itself, without the C library's functions.
+constexpr const char* kArithmeticPieces[] = {
+    "1+",
+    "12+3*45-6/7 ",
+    "12.5+3,25*4.5-6/7.75 ",
+};
+
+const std::string& ArithmeticText(std::size_t piece) {
+    static std::map<std::size_t, std::string> texts;
+    auto [entry, isNew] = texts.try_emplace(piece);
+    if (isNew) {
+        while (entry->second.size() < kMegabyte)
+            entry->second += kArithmeticPieces[piece];
+        entry->second += '1';
+    }
+    return entry->second;
+}
+
+// Arguments: mode (0 pocket, 1 math), piece.
+void BM_EvaluateArithmetic(benchmark::State& state) {
+    const Mode mode = state.range(0) == 0 ? Mode::Pocket : Mode::Math;
+    const std::string& text = ArithmeticText(state.range(1));
+    fpu::ResetEnvironment();
+    if (EvaluatePass(text, mode, PassInputs{}).kind != PassOutcome::Kind::Value) {
+        state.SkipWithError("the arithmetic text has no value");
+        return;
+    }
+    for (auto _ : state) {
+        PassOutcome outcome = EvaluatePass(text, mode, PassInputs{});
+        benchmark::DoNotOptimize(outcome);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    state.SetLabel(kArithmeticPieces[state.range(1)]);
+}
+BENCHMARK(BM_EvaluateArithmetic)
+    ->ArgNames({"math", "piece"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
 // The floor: one memchr over the same text for a byte that it does not hold.
-void BM_MemchrFloor(benchmark::State& state) {
-    const std::string& text = ExpressionOfMegabytes(state.range(0));
+void Memchr(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         const void* found = std::memchr(text.data(), '\n', text.size());
         benchmark::DoNotOptimize(found);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
+void BM_MemchrFloor(benchmark::State& state) {
+    Memchr(state, ExpressionOfMegabytes(state.range(0)));
+}
 BENCHMARK(BM_MemchrFloor)->ArgName("MB")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+void BM_MemchrArithmeticFloor(benchmark::State& state) {
+    Memchr(state, ArithmeticText(state.range(0)));
+}
+BENCHMARK(BM_MemchrArithmeticFloor)
+    ->ArgName("piece")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
