@@ -37,10 +37,8 @@ int Rank(char c) { return kRanks[static_cast<unsigned char>(c)]; }
 
 // The evaluator's own state is a handful of scalars that stay in registers
 // while the loop runs, as long as its address never escapes: the levels are
-// kept apart, and every step is inlined into Run. The current level's value
-// is one of them: its slot in the levels is written only when the level is
-// left and around the few calls it must live across, since a call may change
-// every x87 register.
+// kept apart, and every step is inlined into Run (forced: left to itself,
+// the compiler inlines them too, but the loop measured 5 to 12 % slower).
 class PrecedenceEvaluator {
 public:
     PrecedenceEvaluator(std::string_view text, Levels& levels, PassContext& context)
@@ -55,7 +53,7 @@ public:
                         Levels& levels, PassContext& context)
         : tokens_(text, from.position), levels_(levels), context_(context),
           highestLevel_(from.state.highestLevel), level_(from.state.level),
-          functionAwaiting_(from.state.functionAwaiting), levelValue_(levels.value[level_]) {
+          functionAwaiting_(from.state.functionAwaiting) {
         context_.errorFlag = from.errorFlag;
     }
 
@@ -74,16 +72,6 @@ private:
     [[gnu::always_inline]] inline void ApplyFactorial();
     [[gnu::always_inline]] inline void ReadFunctionName(FunctionId function);
 
-    // Runs `call` with the level's value stored in its slot: a value that
-    // lived across a call of the loop would live in memory throughout.
-    template <class Call>
-    [[gnu::always_inline]] auto WithLevelValueStored(Call call) {
-        levels_.value[level_] = levelValue_;
-        const auto result = call();
-        levelValue_ = levels_.value[level_];
-        return result;
-    }
-
     Tokenizer tokens_;
     Levels& levels_;
     PassContext& context_;
@@ -91,36 +79,28 @@ private:
     int level_ = 0;
     bool functionAwaiting_ = false;
     Extended currentValue_ = 0;
-    Extended levelValue_ = 0;  // levels_.value[level_]
 };
 
 template <class Recorder>
 PrecedenceOutcome PrecedenceEvaluator::Run(Recorder& recorder) {
     for (;;) {
         if constexpr (Recorder::kRecords) {
+            // The state goes by value: the evaluator's address stays its own.
             if (recorder.Due(tokens_.Cursor())) [[unlikely]]
-                WithLevelValueStored([&] {
-                    // The state goes by value: the evaluator's address stays its own.
-                    recorder.Record(tokens_.Cursor(), context_.errorFlag,
-                                    [&levels = levels_, level = level_, highest = highestLevel_,
-                                     awaiting = functionAwaiting_] {
-                                        return PrecedenceState::Save(levels, level, highest,
-                                                                     awaiting);
-                                    });
-                    return 0;
-                });
+                recorder.Record(tokens_.Cursor(), context_.errorFlag,
+                                [&levels = levels_, level = level_, highest = highestLevel_,
+                                 awaiting = functionAwaiting_] {
+                                    return PrecedenceState::Save(levels, level, highest, awaiting);
+                                });
         }
         Token token = tokens_.NextUnclassified();
         if (token.kind == kWordClass)
-            token = WithLevelValueStored([&] { return ClassifyWord(token.text); });
+            token = ClassifyWord(token.text);
         Flow flow = Flow::Continue;
         switch (token.kind) {
         case kNumberClass:
         case kValueNameClass:
-            currentValue_ =
-                OperandValueInline(token)
-                    ? OperandValue(token, context_)
-                    : WithLevelValueStored([&] { return OperandValue(token, context_); });
+            currentValue_ = OperandValue(token, context_);
             flow = TakeOperand(tokens_.LookaheadClass());
             break;
         case '+':
@@ -141,10 +121,10 @@ PrecedenceOutcome PrecedenceEvaluator::Run(Recorder& recorder) {
         case ')': flow = CloseParenthesis(); break;
         case kEndClass:
             CloseLevels(kEndClass);
-            if (tokens_.Finished()) {
-                levels_.value[level_] = levelValue_;
-                return {PrecedenceOutcome::End::Value, levels_.value[0]};
-            }
+            // Level 0 holds a value once it has had an operand.
+            if (tokens_.Finished())
+                return {PrecedenceOutcome::End::Value,
+                        levels_.noOperand[0] ? Extended(0) : levels_.value[0]};
             break;
         default: break;
         }
@@ -159,14 +139,13 @@ PrecedenceEvaluator::Flow PrecedenceEvaluator::OpenLevel(char opener, Extended v
                                                          bool noOperand) {
     if (level_ + 1 == kLevelCount)
         return Flow::TooDeep;
-    levels_.value[level_] = levelValue_;
     ++level_;
     if (level_ > highestLevel_) {
         highestLevel_ = level_;
         levels_.pendingOperator[level_] = 0;
     }
     levels_.openedBy[level_] = opener;
-    levelValue_ = value;
+    levels_.value[level_] = value;
     levels_.noOperand[level_] = noOperand;
     return Flow::Continue;
 }
@@ -175,7 +154,7 @@ PrecedenceEvaluator::Flow PrecedenceEvaluator::OpenLevel(char opener, Extended v
 // to a new level when the lookahead binds tighter than it.
 PrecedenceEvaluator::Flow PrecedenceEvaluator::TakeOperand(char lookahead) {
     if (levels_.noOperand[level_]) {
-        levelValue_ = currentValue_;
+        levels_.value[level_] = currentValue_;
         levels_.noOperand[level_] = false;
         return Flow::Continue;
     }
@@ -183,7 +162,7 @@ PrecedenceEvaluator::Flow PrecedenceEvaluator::TakeOperand(char lookahead) {
     const int waitingRank = Rank(waiting);
     if (waitingRank > 0 && Rank(lookahead) > waitingRank)
         return OpenLevel(waiting, currentValue_, false);
-    ApplyOperator(levelValue_, waiting, currentValue_, context_);
+    ApplyOperator(levels_.value[level_], waiting, currentValue_, context_);
     return Flow::Continue;
 }
 
@@ -192,21 +171,17 @@ PrecedenceEvaluator::Flow PrecedenceEvaluator::CloseParenthesis() {
     if (levels_.openedBy[level_] == kEndClass)
         return Flow::Unmatched;
     // The arguments after ";" stay in their slots for max and min.
-    levels_.value[level_] = levelValue_;
     while (levels_.openedBy[level_] == kArgumentOpener)
         --level_;
     const char opener = levels_.openedBy[level_];
     // Anything else means the ")" only closed the argument levels of a ";"
     // outside any parenthesis.
-    if (opener != kParenthesisOpener && opener != kFunctionOpener) {
-        levelValue_ = levels_.value[level_];
+    if (opener != kParenthesisOpener && opener != kFunctionOpener)
         return Flow::Continue;
-    }
     currentValue_ = levels_.value[level_];
     --level_;
     // The function is the one last read at the level the ")" returns to,
-    // which need not be where the "(" was opened. Its call comes before the
-    // level's value is taken up again, so that value lives across no call.
+    // which need not be where the "(" was opened.
     if (opener == kFunctionOpener) {
         if (const auto function = levels_.function[level_]) {
             // Through a copy, so the evaluator's address stays its own.
@@ -215,7 +190,6 @@ PrecedenceEvaluator::Flow PrecedenceEvaluator::CloseParenthesis() {
             currentValue_ = argument;
         }
     }
-    levelValue_ = levels_.value[level_];
     return TakeOperand(tokens_.LookaheadClass());
 }
 
@@ -231,18 +205,16 @@ void PrecedenceEvaluator::CloseLevels(char delimiter) {
 }
 
 void PrecedenceEvaluator::CompleteLevel() {
-    currentValue_ = levelValue_;
-    levels_.value[level_] = levelValue_;
+    currentValue_ = levels_.value[level_];
     --level_;
-    levelValue_ = levels_.value[level_];
-    ApplyOperator(levelValue_, levels_.pendingOperator[level_], currentValue_, context_);
+    ApplyOperator(levels_.value[level_], levels_.pendingOperator[level_], currentValue_, context_);
 }
 
 // A sign before the first operand starts the level from zero.
 void PrecedenceEvaluator::SetOperator(char op) {
     CloseLevels(op);
     if (levels_.noOperand[level_]) {
-        levelValue_ = 0;
+        levels_.value[level_] = 0;
         levels_.noOperand[level_] = false;
     }
     levels_.pendingOperator[level_] = op;
@@ -252,7 +224,7 @@ void PrecedenceEvaluator::ApplyFactorial() {
     if (levels_.noOperand[level_])
         context_.errorFlag = true;
     else
-        levelValue_ = Factorial(levelValue_, context_.errorFlag);
+        levels_.value[level_] = Factorial(levels_.value[level_], context_.errorFlag);
 }
 
 // The next "(" becomes the function's argument; the two slots above take the

@@ -20,10 +20,4 @@ inline Extended OperandValue(const Token& token, const PassContext& context) {
                                       : NamedValue(token.Value(), context.inputs.variables);
 }
 
-// Whether OperandValue gives the token's value without a call: for the
-// numbers that the tokenizer has read itself.
-inline bool OperandValueInline(const Token& token) {
-    return token.kind == kNumberClass && token.digits.fractionDigits != NumberDigits::kReadInFull;
-}
-
 }  // namespace zahlbrett

@@ -12,20 +12,6 @@ namespace zahlbrett {
 
 namespace {
 
-// Runs `call` with `value` put aside in memory. A call may change every
-// x87 register, so a value that lives across a call of the loop must live
-// in memory; the compiler then keeps it there throughout, and every
-// operator on it waits for an 80-bit store and load. Put aside around the
-// few calls it lives across, it stays in a register on the common path.
-template <class Call>
-auto PutAsideDuring(Extended& value, Call call) {
-    Extended aside = value;
-    asm volatile("" : "+m"(aside));
-    const auto result = call();
-    value = aside;
-    return result;
-}
-
 template <class Recorder>
 [[gnu::always_inline]] inline Extended RunLeftToRight(std::string_view text, std::size_t position,
                                                       LeftToRightState state, PassContext& context,
@@ -37,23 +23,17 @@ template <class Recorder>
     for (;;) {
         if constexpr (Recorder::kRecords) {
             if (recorder.Due(tokens.Cursor())) [[unlikely]]
-                PutAsideDuring(running, [&] {
-                    recorder.Record(tokens.Cursor(), context.errorFlag, [=] {
-                        return LeftToRightState{running, pendingOperator, noOperand};
-                    });
-                    return 0;
+                recorder.Record(tokens.Cursor(), context.errorFlag, [=] {
+                    return LeftToRightState{running, pendingOperator, noOperand};
                 });
         }
         Token token = tokens.NextUnclassified();
         if (token.kind == kWordClass)
-            token = PutAsideDuring(running, [&] { return ClassifyWord(token.text); });
+            token = ClassifyWord(token.text);
         switch (token.kind) {
         case kNumberClass:
         case kValueNameClass: {
-            const Extended operand =
-                OperandValueInline(token)
-                    ? OperandValue(token, context)
-                    : PutAsideDuring(running, [&] { return OperandValue(token, context); });
+            const Extended operand = OperandValue(token, context);
             if (noOperand) {
                 running = operand;
                 noOperand = false;
