@@ -30,25 +30,30 @@ const std::string& ExpressionOfMegabytes(std::size_t megabytes) {
     return entry->second;
 }
 
-// Arguments: mode (0 pocket, 1 math), size in MB.
-void BM_EvaluatePass(benchmark::State& state) {
+// Runs the pass over `text` once per iteration; skips the benchmark when
+// the text has no value.
+bool RunPasses(benchmark::State& state, const std::string& text) {
     const Mode mode = state.range(0) == 0 ? Mode::Pocket : Mode::Math;
-    const std::string& text = ExpressionOfMegabytes(state.range(1));
     fpu::ResetEnvironment();
     if (EvaluatePass(text, mode, PassInputs{}).kind != PassOutcome::Kind::Value) {
-        state.SkipWithError("the generated expression has no value");
-        return;
+        state.SkipWithError("the text has no value");
+        return false;
     }
-
-    const std::size_t allocationsBefore = AllocationCount();
     for (auto _ : state) {
         PassOutcome outcome = EvaluatePass(text, mode, PassInputs{});
         benchmark::DoNotOptimize(outcome);
     }
-    const auto passes = static_cast<double>(state.iterations());
-    state.counters["allocs_per_pass"] =
-        static_cast<double>(AllocationCount() - allocationsBefore) / passes;
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+    return true;
+}
+
+// Arguments: mode (0 pocket, 1 math), size in MB.
+void BM_EvaluatePass(benchmark::State& state) {
+    const std::size_t allocationsBefore = AllocationCount();
+    if (!RunPasses(state, ExpressionOfMegabytes(state.range(1))))
+        return;
+    state.counters["allocs_per_pass"] = static_cast<double>(AllocationCount() - allocationsBefore) /
+                                        static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EvaluatePass)
     ->ArgNames({"math", "MB"})
@@ -76,19 +81,8 @@ const std::string& ArithmeticText(std::size_t piece) {
 
 // Arguments: mode (0 pocket, 1 math), piece.
 void BM_EvaluateArithmetic(benchmark::State& state) {
-    const Mode mode = state.range(0) == 0 ? Mode::Pocket : Mode::Math;
-    const std::string& text = ArithmeticText(state.range(1));
-    fpu::ResetEnvironment();
-    if (EvaluatePass(text, mode, PassInputs{}).kind != PassOutcome::Kind::Value) {
-        state.SkipWithError("the arithmetic text has no value");
-        return;
-    }
-    for (auto _ : state) {
-        PassOutcome outcome = EvaluatePass(text, mode, PassInputs{});
-        benchmark::DoNotOptimize(outcome);
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
-    state.SetLabel(kArithmeticPieces[state.range(1)]);
+    if (RunPasses(state, ArithmeticText(state.range(1))))
+        state.SetLabel(kArithmeticPieces[state.range(1)]);
 }
 BENCHMARK(BM_EvaluateArithmetic)
     ->ArgNames({"math", "piece"})
