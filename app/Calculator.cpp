@@ -18,8 +18,8 @@
 #include "app/RadioGroup.h"
 #include "app/TextField.h"
 #include "app/help/HelpViewer.h"
+#include "engine/Memory.h"
 #include "engine/OutcomeText.h"
-#include "numeric/Fpu.h"
 #include "numeric/NumberText.h"
 
 namespace zahlbrett {
@@ -27,6 +27,9 @@ namespace zahlbrett {
 namespace {
 
 const QString kPickerCaption = QStringLiteral("Funktionen");
+
+// The help file's first topic, "Inhalt".
+constexpr int kContentsHelpContext = 1;
 
 // The memory shortcuts: a letter A to D with exactly one of these modifier
 // sets, in the order of the columns store, add, subtract, clear.
@@ -127,13 +130,13 @@ void THauptformular::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         return;
     switch (key) {
     case Qt::Key_T:
-        SelectMode(0);
+        SelectMode(kPocketItem);
         Enter->setFocus();
         break;
-    case Qt::Key_M: SelectMode(1); break;
-    case Qt::Key_E: SelectAngleUnit(0); break;
-    case Qt::Key_R: SelectAngleUnit(1); break;
-    case Qt::Key_G: SelectAngleUnit(2); break;
+    case Qt::Key_M: SelectMode(kMathItem); break;
+    case Qt::Key_E: SelectAngleUnit(kDegreesItem); break;
+    case Qt::Key_R: SelectAngleUnit(kRadiansItem); break;
+    case Qt::Key_G: SelectAngleUnit(kGradiansItem); break;
     default: break;
     }
 }
@@ -160,7 +163,9 @@ void THauptformular::FunktionenChange() {
     Enter->ReplaceSelection(name);
 }
 
-void THauptformular::HelpClick() { services_.showHelp(this, services_.helpFile, 1); }
+void THauptformular::HelpClick() {
+    services_.showHelp(this, services_.helpFile, kContentsHelpContext);
+}
 
 // --- Variables and memory keys --------------------------------------------
 
@@ -170,12 +175,12 @@ void THauptformular::Store(Extended& variable, TextField& field) {
 }
 
 void THauptformular::AddTo(Extended& variable, TextField& field) {
-    variable = fpu::CheckedAdd(variable, state_.LastResult);
+    variable = MemoryPlus(variable, state_.LastResult);
     field.SetText(FromEightBit(FormatNumber(variable, state_.DecimalMark)));
 }
 
 void THauptformular::SubtractFrom(Extended& variable, TextField& field) {
-    variable = fpu::CheckedSub(variable, state_.LastResult);
+    variable = MemoryMinus(variable, state_.LastResult);
     field.SetText(FromEightBit(FormatNumber(variable, state_.DecimalMark)));
 }
 

@@ -35,6 +35,8 @@ struct WindowServices {
 // the variables with their memory keys, the function picker and the help
 // button. It gathers what a pass needs, runs the engine and shows the outcome.
 class THauptformular : public QWidget {
+    Q_OBJECT
+
 public:
     THauptformular(ProgramState& state, WindowServices services);
 

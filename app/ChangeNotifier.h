@@ -28,17 +28,31 @@ public:
             guard_.Run(handler_);
     }
 
+    // A change that throws still ends the program change, so the user's
+    // next edit is reported again.
     template <class Change>
     void ProgramChange(Change&& change) {
-        inProgramChange_ = true;
         programChanged_ = false;
-        change();
-        inProgramChange_ = false;
+        {
+            const ProgramChangeScope scope(inProgramChange_);
+            change();
+        }
         if (programChanged_ && handler_)
             handler_();
     }
 
 private:
+    class ProgramChangeScope {
+    public:
+        explicit ProgramChangeScope(bool& flag) : flag_(flag) { flag_ = true; }
+        ~ProgramChangeScope() { flag_ = false; }
+        ProgramChangeScope(const ProgramChangeScope&) = delete;
+        ProgramChangeScope& operator=(const ProgramChangeScope&) = delete;
+
+    private:
+        bool& flag_;
+    };
+
     EventGuard& guard_;
     std::function<void()> handler_;
     bool inProgramChange_ = false;

@@ -25,6 +25,8 @@ char DecimalMarkFrom(const QString& decimalPoint);
 // Takes the decimal mark anew each time the application is told that the
 // locale changed. Results already shown keep the mark they were shown with.
 class DecimalMarkWatcher : public QObject {
+    Q_OBJECT
+
 public:
     DecimalMarkWatcher(ProgramState& state, DecimalPointQuery query, QObject* parent = nullptr);
 

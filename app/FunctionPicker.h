@@ -14,6 +14,8 @@ namespace zahlbrett {
 // of the list (its text is that item by then) and on each edit the user makes
 // in its text field; setting its text from the program runs nothing.
 class FunctionPicker : public QComboBox {
+    Q_OBJECT
+
 public:
     FunctionPicker(const QStringList& items, const QString& text, EventGuard& guard,
                    QWidget* parent);

@@ -7,14 +7,23 @@
 
 namespace zahlbrett {
 
-// What the items of the window's two radio groups select.
+// The items of the window's two radio groups and what they select.
 
-// Item 0 is the pocket calculator, any other item the mathematical mode.
-inline Mode ModeFromIndex(int index) { return index == 0 ? Mode::Pocket : Mode::Math; }
+inline constexpr int kPocketItem = 0;
+inline constexpr int kMathItem = 1;
 
-// Item 0 is degrees, 1 radians, anything else gradians.
+inline constexpr int kDegreesItem = 0;
+inline constexpr int kRadiansItem = 1;
+inline constexpr int kGradiansItem = 2;
+
+// Any item but the pocket calculator's, or none, selects the mathematical mode.
+inline Mode ModeFromIndex(int index) { return index == kPocketItem ? Mode::Pocket : Mode::Math; }
+
+// Any item but degrees and radians, or none, selects gradians.
 inline AngleUnit AngleUnitFromIndex(int index) {
-    return index == 0 ? AngleUnit::Degrees : index == 1 ? AngleUnit::Radians : AngleUnit::Gradians;
+    return index == kDegreesItem   ? AngleUnit::Degrees
+           : index == kRadiansItem ? AngleUnit::Radians
+                                   : AngleUnit::Gradians;
 }
 
 }  // namespace zahlbrett

@@ -13,6 +13,8 @@ namespace zahlbrett {
 // before the focused control handles it, and never consumes a key. Installed
 // on the application, since a key goes straight to the focused control.
 class KeyPreview : public QObject {
+    Q_OBJECT
+
 public:
     // Modifiers are reduced to Shift, Alt and Ctrl.
     using KeyHandler = std::function<void(int key, Qt::KeyboardModifiers modifiers)>;

@@ -19,6 +19,8 @@ namespace zahlbrett {
 // The change handler runs once for each real change of the text, typed or
 // made by the program; a change of formatting alone runs nothing.
 class MultiLineField : public QPlainTextEdit {
+    Q_OBJECT
+
 public:
     MultiLineField(EventGuard& guard, QWidget* parent);
 

@@ -19,6 +19,8 @@ namespace zahlbrett {
 // runs when the selection moves to another item, by mouse, access key or the
 // program; never for the item already selected, nor while it is being built.
 class RadioGroup : public QGroupBox {
+    Q_OBJECT
+
 public:
     RadioGroup(const QStringList& items, int selected, EventGuard& guard, QWidget* parent);
 

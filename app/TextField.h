@@ -14,6 +14,8 @@ namespace zahlbrett {
 // each change of its text, typed or set by the program, and never for a text
 // equal to the current one.
 class TextField : public QLineEdit {
+    Q_OBJECT
+
 public:
     TextField(EventGuard& guard, QWidget* parent);
 

@@ -15,6 +15,8 @@
 #include <functional>
 #include <new>
 
+#include "WindowFixture.h"
+#include "app/ChangeNotifier.h"
 #include "app/DecimalMark.h"
 #include "app/EightBitText.h"
 #include "app/EventGuard.h"
@@ -81,6 +83,7 @@ class ToolkitTest : public QObject {
 private slots:
     void textFieldNotifiesEachRealChange();
     void programChangeRunsHandlerBeforeReturning();
+    void throwingProgramChangeLeavesEditsReported();
     void faultOfTypedChangeIsReported();
     void faultOfProgramChangeReachesTheCaller();
     void keysTypeAsOnTheDesktop_data();
@@ -132,6 +135,21 @@ void ToolkitTest::programChangeRunsHandlerBeforeReturning() {
     field->SetChangeHandler([&] { seen = field->text(); });
     field->SetText(QStringLiteral("7"));
     QCOMPARE(seen, QStringLiteral("7"));
+}
+
+// A program change that fails half-way must not leave the notifier taking
+// every later edit for part of it.
+void ToolkitTest::throwingProgramChangeLeavesEditsReported() {
+    Harness h;
+    ChangeNotifier notifier(h.guard);
+    notifier.SetHandler(h.Counter());
+    try {
+        notifier.ProgramChange([] { throw std::bad_alloc(); });
+        QFAIL("the change's exception must reach the caller");
+    } catch (const std::bad_alloc&) {
+    }
+    notifier.Changed();
+    QCOMPARE(h.notifications, 1);
 }
 
 void ToolkitTest::faultOfTypedChangeIsReported() {
@@ -381,10 +399,8 @@ void ToolkitTest::pickerNotifiesUserPicksAndEdits() {
     picker->showPopup();
     QAbstractItemView* list = picker->view();
     QTRY_VERIFY(list->isVisible());
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
     // The item already current, picked again, still puts its text in place.
-    const QPoint first = list->visualRect(list->model()->index(0, 0)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
+    PickFromOpenList(list, list->model()->index(0, 0));
     QCOMPARE(seen, (QStringList{"abs", "abs"}));
     QTest::keyClick(picker, Qt::Key_Return);
     picker->lineEdit()->setCursorPosition(3);

@@ -32,6 +32,15 @@ WindowFixture::~WindowFixture() = default;
 
 bool WindowFixture::IsActive() const { return window_->isActiveWindow(); }
 
+void PickFromOpenList(QAbstractItemView* list, const QModelIndex& item) {
+    list->scrollTo(item);
+    const auto clickTaken = [&] {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+        return !list->isVisible();
+    };
+    QTRY_VERIFY(clickTaken());
+}
+
 namespace {
 
 QString KeyText(Qt::Key key, Qt::KeyboardModifiers modifiers) {

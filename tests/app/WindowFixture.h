@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QAbstractItemView>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -54,5 +55,10 @@ void Type(WindowFixture& fixture, const QString& text);
 // Marks Result, so that a test sees whether a pass has written it since.
 inline const QString kNoPass = QStringLiteral("(no pass)");
 void MarkResult(WindowFixture& fixture);
+
+// Clicks an item of a combo box's open list. The list takes no click for a
+// double-click interval after it opens, so the click is repeated until the
+// list has taken it and closed.
+void PickFromOpenList(QAbstractItemView* list, const QModelIndex& item);
 
 }  // namespace zahlbrett

@@ -380,11 +380,7 @@ void WindowTest::pickingFromListInsertsAtCaret() {
     w.Funktionen->showPopup();
     QAbstractItemView* list = w.Funktionen->view();
     QTRY_VERIFY(list->isVisible());
-    // The list takes no click just after it opens.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QModelIndex sin = list->model()->index(10, 0);
-    list->scrollTo(sin);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(sin).center());
+    PickFromOpenList(list, list->model()->index(10, 0));
     QCOMPARE(w.Enter->toPlainText(), QStringLiteral("2*sin"));
     QCOMPARE(w.Enter->textCursor().position(), 5);
     QVERIFY(w.Result->text() != kNoPass);
