@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "numeric/NumberChars.h"
+
 namespace zahlbrett {
 
 // Class codes of tokens. Operators and delimiters are their own character.
@@ -19,10 +21,9 @@ namespace detail {
 constexpr std::array<char, 256> MakeClassTable() {
     std::array<char, 256> table{};
     table.fill(kOtherClass);
-    for (int c = '0'; c <= '9'; ++c)
-        table[c] = kNumberClass;
-    table['.'] = kNumberClass;
-    table[','] = kNumberClass;
+    for (int c = 0; c < 256; ++c)
+        if (IsDigit(static_cast<char>(c)) || IsDecimalPoint(static_cast<char>(c)))
+            table[c] = kNumberClass;
     for (int c = 'A'; c <= 'Z'; ++c)
         table[c] = kWordClass;
     for (int c = 'a'; c <= 'z'; ++c)

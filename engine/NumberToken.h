@@ -8,6 +8,7 @@
 
 #include "engine/ByteRun.h"
 #include "numeric/Extended.h"
+#include "numeric/NumberChars.h"
 #include "numeric/NumberText.h"
 #include "numeric/PowersOfTen.h"
 
@@ -39,8 +40,6 @@ inline constexpr std::uint64_t kPowersOfTen[byte_run::kWidth] = {
 // character that is neither a digit nor a point (or at `end`); returns that
 // end.
 inline const char* ScanNumber(const char* start, const char* end, NumberDigits& digits) {
-    const auto isPoint = [](char c) { return c == '.' || c == ','; };
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     std::uint64_t whole = 0;
     // Wraps beyond 19 digits, which then read in full anyway.
     const auto readRun = [&](const char* p) {
@@ -54,23 +53,23 @@ inline const char* ScanNumber(const char* start, const char* end, NumberDigits& 
                 return p + count;
             }
         }
-        for (; p != end && isDigit(*p); ++p)
+        for (; p != end && IsDigit(*p); ++p)
             whole = whole * 10 + static_cast<unsigned>(*p - '0');
         return p;
     };
     const char* p = readRun(start);
     long digitCount = p - start;
     long fractionDigits = 0;
-    if (p != end && isPoint(*p)) {
+    if (p != end && IsDecimalPoint(*p)) {
         const char* fractionStart = ++p;
         p = readRun(p);
         fractionDigits = p - fractionStart;
         digitCount += fractionDigits;
         // A second point: ReadNumber stops there and takes the digits before
         // it as one whole number. The rest of the token changes nothing.
-        if (p != end && isPoint(*p)) {
+        if (p != end && IsDecimalPoint(*p)) {
             fractionDigits = 0;
-            while (p != end && (isPoint(*p) || isDigit(*p)))
+            while (p != end && (IsDecimalPoint(*p) || IsDigit(*p)))
                 ++p;
         }
     }

@@ -11,6 +11,7 @@
 
 #include "Fpu.h"
 #include "LibraryMath.h"
+#include "NumberChars.h"
 #include "PowersOfTen.h"
 
 namespace zahlbrett {
@@ -76,10 +77,6 @@ private:
     Extended value_ = 0;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsPoint(char c) { return c == '.' || c == ','; }
-
 constexpr std::int64_t kMaxExponent = 2147483647;
 
 // Reads the exponent digits from `pos` (just behind "E"). Returns false when
@@ -125,7 +122,7 @@ Extended ReadNumber(std::string_view text) {
         if (IsDigit(c)) {
             mantissa.Add(c - '0');
             fractionDigits += point;
-        } else if (IsPoint(c) && !point) {
+        } else if (IsDecimalPoint(c) && !point) {
             point = true;
         } else {
             break;
