@@ -6,10 +6,11 @@
 # Builds the Debian package with CPack and lists its contents and control
 # fields; checks the files and dependencies that an installation needs.
 # Skips (exit 77) where the Debian tools are missing.
-#   check-debian-package.sh CPackConfig.cmake OUTPUT_FOLDER
+#   check-debian-package.sh CPackConfig.cmake OUTPUT_FOLDER VERSION
 set -eu
 config=$1
 out=$2
+version=$3
 for tool in dpkg-deb dpkg-shlibdeps; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed: skipped"; exit 77; }
 done
@@ -47,5 +48,5 @@ for package in libqt6widgets6 libqt6core6 fonts-liberation fonts-dejavu-core \
 done
 dpkg-deb --field "$deb" Recommends | grep -q qt6-wayland ||
     { echo "not in Recommends: qt6-wayland"; fail=1; }
-[ "$(dpkg-deb --field "$deb" Version)" = 1.1.0.0 ] || { echo "wrong version"; fail=1; }
+[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || { echo "wrong version"; fail=1; }
 exit "$fail"
