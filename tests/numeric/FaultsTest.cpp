@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "numeric/Faults.h"
 
 namespace zahlbrett {
@@ -36,14 +38,18 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{FaultKind::Overflow, "Gleitkommaüberlauf"},
                       FaultCase{FaultKind::Underflow, "Gleitkommaunterlauf"}));
 
-TEST(FaultClasses, DeriveFromTheMathErrorFamily) {
+// The family as the handlers that catch faults rely on it.
+static_assert(std::is_base_of_v<Exception, EExternal> && std::is_base_of_v<EExternal, EMathError>);
+static_assert(std::is_base_of_v<EMathError, EInvalidOp> &&
+              std::is_base_of_v<EMathError, EZeroDivide> &&
+              std::is_base_of_v<EMathError, EOverflow> &&
+              std::is_base_of_v<EMathError, EUnderflow>);
+
+TEST(FaultClasses, EachKindRaisesItsOwnClass) {
     EXPECT_THROW(RaiseFault(FaultKind::InvalidOp), EInvalidOp);
     EXPECT_THROW(RaiseFault(FaultKind::ZeroDivide), EZeroDivide);
     EXPECT_THROW(RaiseFault(FaultKind::Overflow), EOverflow);
     EXPECT_THROW(RaiseFault(FaultKind::Underflow), EUnderflow);
-    EXPECT_THROW(RaiseFault(FaultKind::Overflow), EMathError);
-    EXPECT_THROW(RaiseFault(FaultKind::Overflow), EExternal);
-    EXPECT_THROW(RaiseFault(FaultKind::Overflow), Exception);
 }
 
 TEST(ReportText, AddsAPointOnlyAfterACharacterAboveIt) {
