@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "engine/Evaluation.h"
+#include "engine/SameOutcome.h"
 #include "numeric/Faults.h"
 #include "numeric/NumberText.h"
 
@@ -65,17 +66,6 @@ FuzzPass Decode(std::string_view input) {
     }
     pass.text = input;
     return pass;
-}
-
-bool SameOutcome(const PassOutcome& x, const PassOutcome& y) {
-    if (x.kind != y.kind)
-        return false;
-    switch (x.kind) {
-    case PassOutcome::Kind::Value:
-        return x.value == y.value && std::signbit(x.value) == std::signbit(y.value);
-    case PassOutcome::Kind::Fault: return x.fault == y.fault;
-    default: return true;
-    }
 }
 
 }  // namespace

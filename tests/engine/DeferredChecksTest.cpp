@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstring>
 #include <random>
 #include <string>
 #include <string_view>
 
 #include "engine/CheckedPass.h"
 #include "engine/Evaluation.h"
+#include "engine/SameOutcome.h"
 #include "numeric/Fpu.h"
 
 namespace zahlbrett {
@@ -32,14 +32,6 @@ std::string RandomExpression(std::mt19937& random) {
     for (int i = 0; i < length; ++i)
         text += kPieces[random() % kPieces.size()];
     return text;
-}
-
-bool SameOutcome(const PassOutcome& left, const PassOutcome& right) {
-    if (left.kind != right.kind)
-        return false;
-    if (left.kind == PassOutcome::Kind::Fault)
-        return left.fault == right.fault;
-    return left.kind != PassOutcome::Kind::Value || std::memcmp(&left.value, &right.value, 10) == 0;
 }
 
 TEST(DeferredChecks, EndAsCheckingEveryOperationDoes) {

@@ -186,7 +186,7 @@ TEST(EvalFile, ManyLinesGiveTheOutcomeOfEachLine) {
         input += line + "\n";
         std::string field = line;
         if (const std::size_t tab = field.find("\\t"); tab != std::string::npos)
-            field.replace(tab, 2, "\t");
+            field.replace(tab, 2, 1, '\t');
         expected +=
             OutcomeLine(EvaluatePass(field, Mode::Math, PassInputs{AngleUnit::Degrees, {}}), '.') +
             "\n";
