@@ -16,16 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/engine/ExpressionGenerator.h"
-
-extern char** environ;
+#include "testsupport/ChildProcess.h"
 
 namespace zahlbrett::bench {
 
@@ -86,41 +82,26 @@ InputFile ExpressionFile(std::size_t megabytes) {
 // peak resident size.
 ProcessRun RunWithInput(const std::vector<std::string>& command,
                         const std::filesystem::path& input) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        throw std::runtime_error("cannot make a pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::vector<char*> argv{const_cast<char*>(ZAHLBRETT_CHILD_USAGE_PATH)};
-    for (const std::string& word : command)
-        argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
+    std::vector<std::string> launcher{ZAHLBRETT_CHILD_USAGE_PATH};
+    launcher.insert(launcher.end(), command.begin(), command.end());
     const std::string& program = command.front();
+    testsupport::Pipe report;
 
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawnError = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawnError != 0) {
-        close(pipeEnds[0]);
-        throw std::runtime_error(std::string("cannot start ") + argv[0]);
-    }
-    std::string report;
+    const pid_t pid =
+        testsupport::SpawnChild(launcher, {.input = testsupport::FileAt{input},
+                                           .output = testsupport::Descriptor{report.WriteEnd()}});
+    report.CloseWriteEnd();
+    std::string usage;
     char block[64];
-    for (ssize_t count; (count = read(pipeEnds[0], block, sizeof block)) > 0;)
-        report.append(block, count);
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    for (ssize_t count; (count = read(report.ReadEnd(), block, sizeof block)) > 0;)
+        usage.append(block, count);
+    const int status = testsupport::WaitForExit(pid);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (status != 0)
         throw std::runtime_error(program + " failed");
     ProcessRun run{elapsed.count()};
-    if (std::sscanf(report.c_str(), "%ld %lf", &run.maxRssKilobytes, &run.cpuSeconds) != 2)
+    if (std::sscanf(usage.c_str(), "%ld %lf", &run.maxRssKilobytes, &run.cpuSeconds) != 2)
         throw std::runtime_error("no usage report for " + program);
     return run;
 }

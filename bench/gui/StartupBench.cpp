@@ -5,11 +5,6 @@
 // window, and against one that shows a label, each in a fresh process, in turn
 // so that all three see the same load.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,8 +14,7 @@
 
 #include "bench/gui/Median.h"
 #include "bench/gui/StartupChild.h"
-
-extern char** environ;
+#include "testsupport/ChildProcess.h"
 
 namespace zahlbrett::bench {
 namespace {
@@ -28,37 +22,20 @@ namespace {
 // Seconds from spawning this binary as a child of `kind` to its window
 // being exposed, as the child reports it.
 double TimeToExposedWindow(const std::string& kind) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        throw std::runtime_error("pipe failed");
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    // Qt's start-up notes (no XDG_RUNTIME_DIR and the like) would drown the table.
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const std::string self = "/proc/self/exe";
-    const std::string option = std::string(kChildOption) + kind;
-    char* const argv[] = {const_cast<char*>(self.c_str()), const_cast<char*>(option.c_str()),
-                          nullptr};
+    testsupport::Pipe report;
+    const std::vector<std::string> command{"/proc/self/exe", std::string(kChildOption) + kind};
 
     const long long start = MonotonicNanoseconds();
-    pid_t child = 0;
-    const int spawnError = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawnError != 0) {
-        close(pipeEnds[0]);
-        throw std::runtime_error("cannot start the child");
-    }
-    FILE* output = fdopen(pipeEnds[0], "r");
+    // Qt's start-up notes (no XDG_RUNTIME_DIR and the like) would drown the table.
+    const pid_t child =
+        testsupport::SpawnChild(command, {.output = testsupport::Descriptor{report.WriteEnd()},
+                                          .errors = testsupport::FileAt{"/dev/null"}});
+    report.CloseWriteEnd();
+    FILE* output = fdopen(report.ReleaseReadEnd(), "r");
     long long exposed = 0;
     const bool reported = std::fscanf(output, "%lld", &exposed) == 1;
     std::fclose(output);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (testsupport::WaitForExit(child) != 0 || !reported) {
         throw std::runtime_error("the " + kind + " child failed");
     }
     return (exposed - start) * 1e-9;

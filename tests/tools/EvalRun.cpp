@@ -7,17 +7,20 @@
 #include <iterator>
 #include <stdexcept>
 
-#include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-extern char** environ;
+#include "testsupport/ChildProcess.h"
 
 namespace zahlbrett::tools::testing {
+
+using testsupport::Descriptor;
+using testsupport::FileAt;
+using testsupport::Pipe;
+using testsupport::SpawnChild;
+using testsupport::WaitForExit;
 
 namespace {
 
@@ -33,27 +36,10 @@ std::string FileText(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-std::vector<char*> Argv(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv{const_cast<char*>(ZAHLBRETT_EVAL_PATH)};
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    return argv;
-}
-
-pid_t Spawn(std::vector<char*> argv, posix_spawn_file_actions_t& actions) {
-    pid_t pid = 0;
-    const int spawnError = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawnError != 0)
-        throw std::runtime_error("cannot start " + std::string(argv[0]));
-    return pid;
-}
-
-int ExitStatus(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+std::vector<std::string> Command(const std::vector<std::string>& arguments) {
+    std::vector<std::string> command{ZAHLBRETT_EVAL_PATH};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
 }
 
 }  // namespace
@@ -64,34 +50,22 @@ EvalRun RunEval(const std::vector<std::string>& arguments, std::string_view inpu
     const std::string errorPath = TempPath("err");
     std::ofstream(inputPath, std::ios::binary).write(input.data(), input.size());
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const pid_t pid = Spawn(Argv(arguments), actions);
-    EvalRun run{ExitStatus(pid), FileText(outputPath), FileText(errorPath)};
+    const pid_t pid = SpawnChild(
+        Command(arguments),
+        {.input = FileAt{inputPath}, .output = FileAt{outputPath}, .errors = FileAt{errorPath}});
+    EvalRun run{WaitForExit(pid), FileText(outputPath), FileText(errorPath)};
     for (const std::string* path : {&inputPath, &outputPath, &errorPath})
         unlink(path->c_str());
     return run;
 }
 
 EvalSession::EvalSession(const std::vector<std::string>& arguments) {
-    int toChild[2];
-    int fromChild[2];
-    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0)
-        throw std::runtime_error("cannot make a pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-    pid_ = Spawn(Argv(arguments), actions);
-    close(toChild[0]);
-    close(fromChild[1]);
-    input_ = toChild[1];
-    output_ = fromChild[0];
+    Pipe toChild;
+    Pipe fromChild;
+    pid_ = SpawnChild(Command(arguments), {.input = Descriptor{toChild.ReadEnd()},
+                                           .output = Descriptor{fromChild.WriteEnd()}});
+    input_ = toChild.ReleaseWriteEnd();
+    output_ = fromChild.ReleaseReadEnd();
 }
 
 EvalSession::~EvalSession() {
@@ -128,7 +102,7 @@ std::optional<std::string> EvalSession::ReceiveLine(std::chrono::milliseconds bo
 
 int EvalSession::Finish() {
     close(input_);
-    const int status = ExitStatus(pid_);
+    const int status = WaitForExit(pid_);
     pid_ = -1;
     return status;
 }
