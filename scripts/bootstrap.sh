@@ -21,7 +21,7 @@ program_packages=(
 test_packages=(
     libgtest-dev libbenchmark-dev libmpfr-dev qt6-base-private-dev
     clang-14 libfuzzer-14-dev clang-format
-    desktop-file-utils appstream dpkg-dev file lintian reuse
+    desktop-file-utils appstream dpkg-dev file lintian reuse man-db
 )
 
 case "$mode" in
