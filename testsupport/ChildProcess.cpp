@@ -56,17 +56,11 @@ Pipe::~Pipe() {
     }
 }
 
-void Pipe::CloseWriteEnd() {
-    close(ReleaseWriteEnd());
-}
+void Pipe::CloseWriteEnd() { close(ReleaseWriteEnd()); }
 
-int Pipe::ReleaseReadEnd() {
-    return std::exchange(ends_[0], -1);
-}
+int Pipe::ReleaseReadEnd() { return std::exchange(ends_[0], -1); }
 
-int Pipe::ReleaseWriteEnd() {
-    return std::exchange(ends_[1], -1);
-}
+int Pipe::ReleaseWriteEnd() { return std::exchange(ends_[1], -1); }
 
 pid_t SpawnChild(const std::vector<std::string>& command, const ChildStreams& streams) {
     if (command.empty())
