@@ -11,7 +11,7 @@
 
 #include "numeric/NumberText.h"
 
-namespace zahlbrett::tools {
+namespace zahlbrett::eval {
 
 namespace {
 
@@ -57,9 +57,19 @@ bool SetOption(EvalOptions& options, std::string_view option, std::string_view v
     return true;
 }
 
-bool TakesValue(std::string_view option) {
-    return option == "--mode" || option == "--unit" || option == "--mark" ||
-           VariableIndex(option).has_value();
+template <class T>
+std::vector<std::string_view> NamesOf(const NameTable<T>& table) {
+    std::vector<std::string_view> names;
+    for (const auto& entry : table)
+        names.push_back(entry.first);
+    return names;
+}
+
+bool IsKnown(std::string_view option) {
+    for (const OptionSpelling& known : Options())
+        if (known.name == option)
+            return true;
+    return false;
 }
 
 // "--name", "--name=value" and "-x" are options; "-" alone and "-5", "-(2)"
@@ -82,6 +92,21 @@ CommandLine JustDo(CommandLine::Action action) {
 }
 
 }  // namespace
+
+std::span<const OptionSpelling> Options() {
+    static const std::vector<OptionSpelling> options = {
+        {"--mode", NamesOf(kModes)},
+        {"--unit", NamesOf(kUnits)},
+        {"--mark", NamesOf(kDecimalMarks)},
+        {"--a", {}},
+        {"--b", {}},
+        {"--c", {}},
+        {"--d", {}},
+        {"--help", {}},
+        {"--version", {}},
+    };
+    return options;
+}
 
 CommandLine ParseCommandLine(std::span<char* const> arguments) {
     CommandLine command;
@@ -108,7 +133,7 @@ CommandLine ParseCommandLine(std::span<char* const> arguments) {
             return JustDo(option == "--help" ? CommandLine::Action::Help
                                              : CommandLine::Action::Version);
         }
-        if (!TakesValue(option))
+        if (!IsKnown(option))
             return UsageError("unknown option '" + std::string(option) + "'");
         if (!inlineValue && i + 1 == arguments.size())
             return UsageError("option '" + std::string(option) + "' needs a value");
@@ -134,7 +159,7 @@ std::string_view UsageText() {
            "  --mode math|pocket     with precedence (the default) or strictly left to right\n"
            "  --unit deg|rad|grad    angle unit, degrees by default\n"
            "  --mark .|,             decimal mark of the results, \".\" by default\n"
-           "  --a TEXT ... --d TEXT  text of the variable fields a to d; 0 by default\n"
+           "  --a|--b|--c|--d TEXT   text of the variable field a, b, c or d; 0 by default\n"
            "  --help                 show this text and exit\n"
            "  --version              show the version and exit\n"
            "\n"
@@ -153,4 +178,4 @@ Variables ReadVariables(const EvalOptions& options) {
     return {ReadNumber(texts[0]), ReadNumber(texts[1]), ReadNumber(texts[2]), ReadNumber(texts[3])};
 }
 
-}  // namespace zahlbrett::tools
+}  // namespace zahlbrett::eval

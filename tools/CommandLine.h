@@ -11,7 +11,7 @@
 
 #include "engine/Evaluation.h"
 
-namespace zahlbrett::tools {
+namespace zahlbrett::eval {
 
 // What one run of zahlbrett-eval evaluates with.
 struct EvalOptions {
@@ -36,6 +36,16 @@ struct CommandLine {
     std::string error;              // what was wrong, for Action::UsageError
 };
 
+// An option as zahlbrett-eval reads it: its name and the values it takes
+// (none listed: a variable takes any text, --help and --version no value).
+struct OptionSpelling {
+    std::string_view name;
+    std::vector<std::string_view> values;
+};
+
+// Every option the parser accepts; --help and the manual page describe each.
+std::span<const OptionSpelling> Options();
+
 // Reads the arguments after the program name. The texts in the result point
 // into `arguments`.
 CommandLine ParseCommandLine(std::span<char* const> arguments);
@@ -50,4 +60,4 @@ std::string_view UsageHint();
 // Throws the EMathError of a text whose value does not fit.
 Variables ReadVariables(const EvalOptions& options);
 
-}  // namespace zahlbrett::tools
+}  // namespace zahlbrett::eval

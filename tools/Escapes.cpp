@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-namespace zahlbrett::tools {
+namespace zahlbrett::eval {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::size_t DecodeEscapes(char* text, std::size_t length) {
     return out - text;
 }
 
-}  // namespace zahlbrett::tools
+}  // namespace zahlbrett::eval

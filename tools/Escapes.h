@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace zahlbrett::tools {
+namespace zahlbrett::eval {
 
 // Turns the escapes of one input line into the characters they stand for, in
 // place: "\n", "\r", "\t" and "\\" become LF, CR, tab and a backslash; any
@@ -13,4 +13,4 @@ namespace zahlbrett::tools {
 // `length`.
 std::size_t DecodeEscapes(char* text, std::size_t length);
 
-}  // namespace zahlbrett::tools
+}  // namespace zahlbrett::eval

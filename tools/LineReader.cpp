@@ -13,7 +13,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-namespace zahlbrett::tools {
+namespace zahlbrett::eval {
 
 namespace {
 
@@ -113,4 +113,4 @@ bool LineReader::InputReady() const {
     return poll(&input, 1, 0) > 0;
 }
 
-}  // namespace zahlbrett::tools
+}  // namespace zahlbrett::eval

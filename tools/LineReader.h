@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-namespace zahlbrett::tools {
+namespace zahlbrett::eval {
 
 // Reads a file descriptor line by line through one buffer that grows to the
 // longest line and is reused for every line, so a line of any length is held
@@ -45,4 +45,4 @@ private:
     bool atEnd_ = false;
 };
 
-}  // namespace zahlbrett::tools
+}  // namespace zahlbrett::eval

@@ -32,7 +32,7 @@ constexpr int kExitUsage = 64;
 // Writes the outcome line of each text it is given.
 class Evaluator {
 public:
-    Evaluator(const tools::EvalOptions& options, const Variables& variables)
+    Evaluator(const eval::EvalOptions& options, const Variables& variables)
         : options_(options), variables_(variables) {}
 
     void Evaluate(std::string_view text) {
@@ -46,29 +46,29 @@ public:
             output_.Append({line, length + 1});
             return;
         }
-        output_.Append(tools::OutcomeLine(outcome, options_.decimalMark));
+        output_.Append(eval::OutcomeLine(outcome, options_.decimalMark));
         output_.Append("\n");
     }
 
     // The output goes out whenever the input keeps the evaluator waiting, so
     // that a program driving it line by line gets each answer at once.
     void EvaluateLines() {
-        tools::LineReader reader(STDIN_FILENO, [this] { output_.Flush(); });
+        eval::LineReader reader(STDIN_FILENO, [this] { output_.Flush(); });
         while (const auto line = reader.Next())
-            Evaluate({line->data(), tools::DecodeEscapes(line->data(), line->size())});
+            Evaluate({line->data(), eval::DecodeEscapes(line->data(), line->size())});
     }
 
     void Finish() { output_.Flush(); }
 
 private:
-    const tools::EvalOptions& options_;
+    const eval::EvalOptions& options_;
     const Variables& variables_;
-    tools::OutputBuffer output_{STDOUT_FILENO};
+    eval::OutputBuffer output_{STDOUT_FILENO};
 };
 
-int Run(const tools::CommandLine& command, const Variables& variables) {
+int Run(const eval::CommandLine& command, const Variables& variables) {
     Evaluator evaluator(command.options, variables);
-    for (const tools::EvalInput& input : command.inputs) {
+    for (const eval::EvalInput& input : command.inputs) {
         if (input.standardInput)
             evaluator.EvaluateLines();
         else
@@ -83,24 +83,24 @@ int Run(const tools::CommandLine& command, const Variables& variables) {
 int main(int argc, char** argv) {
     fpu::ResetEnvironment();
 
-    const tools::CommandLine command = tools::ParseCommandLine({argv + 1, argv + argc});
+    const eval::CommandLine command = eval::ParseCommandLine({argv + 1, argv + argc});
     switch (command.action) {
-    case tools::CommandLine::Action::Help:
-        std::fputs(tools::UsageText().data(), stdout);
+    case eval::CommandLine::Action::Help:
+        std::fputs(eval::UsageText().data(), stdout);
         return EXIT_SUCCESS;
-    case tools::CommandLine::Action::Version:
+    case eval::CommandLine::Action::Version:
         std::puts("zahlbrett-eval " ZAHLBRETT_VERSION);
         return EXIT_SUCCESS;
-    case tools::CommandLine::Action::UsageError:
+    case eval::CommandLine::Action::UsageError:
         std::fprintf(stderr, "zahlbrett-eval: %s\n%s", command.error.c_str(),
-                     tools::UsageHint().data());
+                     eval::UsageHint().data());
         return kExitUsage;
-    case tools::CommandLine::Action::Run: break;
+    case eval::CommandLine::Action::Run: break;
     }
 
     Variables variables;
     try {
-        variables = tools::ReadVariables(command.options);
+        variables = eval::ReadVariables(command.options);
     } catch (const EMathError& fault) {
         std::fprintf(stderr, "%s\n", ReportText(FaultMessage(fault.Kind())).c_str());
         return kExitFault;

@@ -5,11 +5,11 @@
 
 #include "engine/OutcomeText.h"
 
-namespace zahlbrett::tools {
+namespace zahlbrett::eval {
 
 std::string OutcomeLine(const PassOutcome& outcome, char decimalMark) {
     const std::string text = OutcomeText(outcome, decimalMark);
     return outcome.kind == PassOutcome::Kind::Fault ? "! " + text : text;
 }
 
-}  // namespace zahlbrett::tools
+}  // namespace zahlbrett::eval

@@ -7,10 +7,10 @@
 
 #include "engine/Evaluation.h"
 
-namespace zahlbrett::tools {
+namespace zahlbrett::eval {
 
 // The output line of one pass, without its line break: the display text of
 // the value, "Error", "Fehler", or "! " and the fault's report text.
 std::string OutcomeLine(const PassOutcome& outcome, char decimalMark);
 
-}  // namespace zahlbrett::tools
+}  // namespace zahlbrett::eval

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-namespace zahlbrett::tools {
+namespace zahlbrett::eval {
 
 namespace {
 // A pipe holds 64 KiB; larger writes only wait longer for the reader.
@@ -35,4 +35,4 @@ void OutputBuffer::Flush() {
     pending_.clear();
 }
 
-}  // namespace zahlbrett::tools
+}  // namespace zahlbrett::eval

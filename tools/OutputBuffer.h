@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace zahlbrett::tools {
+namespace zahlbrett::eval {
 
 // Collects output lines and writes them to a file descriptor in few system
 // calls: when the collected text grows past a block, and when Flush() is
@@ -23,4 +23,4 @@ private:
     std::string pending_;
 };
 
-}  // namespace zahlbrett::tools
+}  // namespace zahlbrett::eval

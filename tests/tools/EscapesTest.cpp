@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zahlbrett::tools {
+namespace zahlbrett::eval {
 namespace {
 
 struct EscapeCase {
@@ -44,4 +44,4 @@ TEST_P(DecodeEscapesTest, DecodesInPlace) {
 INSTANTIATE_TEST_SUITE_P(Escapes, DecodeEscapesTest, ::testing::ValuesIn(kEscapeCases));
 
 }  // namespace
-}  // namespace zahlbrett::tools
+}  // namespace zahlbrett::eval

@@ -17,7 +17,7 @@
 #include "tests/tools/EvalRun.h"
 #include "tools/OutcomeLine.h"
 
-namespace zahlbrett::tools::testing {
+namespace zahlbrett::eval::testing {
 namespace {
 
 struct LinesCase {
@@ -198,4 +198,4 @@ TEST(EvalFile, ManyLinesGiveTheOutcomeOfEachLine) {
 }
 
 }  // namespace
-}  // namespace zahlbrett::tools::testing
+}  // namespace zahlbrett::eval::testing

@@ -14,7 +14,7 @@
 
 #include "testsupport/ChildProcess.h"
 
-namespace zahlbrett::tools::testing {
+namespace zahlbrett::eval::testing {
 
 using testsupport::Descriptor;
 using testsupport::FileAt;
@@ -107,4 +107,4 @@ int EvalSession::Finish() {
     return status;
 }
 
-}  // namespace zahlbrett::tools::testing
+}  // namespace zahlbrett::eval::testing

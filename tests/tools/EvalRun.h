@@ -11,7 +11,7 @@
 
 #include <sys/types.h>
 
-namespace zahlbrett::tools::testing {
+namespace zahlbrett::eval::testing {
 
 // What one run of zahlbrett-eval gave.
 struct EvalRun {
@@ -46,4 +46,4 @@ private:
     std::string received_;
 };
 
-}  // namespace zahlbrett::tools::testing
+}  // namespace zahlbrett::eval::testing

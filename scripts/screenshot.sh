@@ -7,7 +7,7 @@
 # under Xvfb, types an expression with xdotool, stores its result in a with
 # Alt+A, uses a in the expression, and saves the window as a PNG.
 #
-#   tools/screenshot.sh [PROGRAM] [OUTPUT]
+#   scripts/screenshot.sh [PROGRAM] [OUTPUT]
 #
 # PROGRAM defaults to build/bin/zahlbrett, OUTPUT to docs/screenshot.png.
 # Needs xvfb (xvfb-run), xdotool and ImageMagick (import).
