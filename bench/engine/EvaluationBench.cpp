@@ -14,13 +14,13 @@
 #include "bench/engine/ExpressionGenerator.h"
 #include "engine/Evaluation.h"
 #include "numeric/Fpu.h"
+#include "testsupport/Measure.h"
 
 namespace zahlbrett::bench {
 
 namespace {
 
 // Text sizes are in decimal megabytes.
-constexpr std::size_t kMegabyte = 1'000'000;
 
 const std::string& ExpressionOfMegabytes(std::size_t megabytes) {
     static std::map<std::size_t, std::string> expressions;

@@ -5,7 +5,6 @@
 // expression, next to the full pass over the same text in the same run (the
 // means of both), and the memory its checkpoints take.
 
-#include <chrono>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -13,19 +12,11 @@
 #include "bench/engine/ExpressionGenerator.h"
 #include "engine/IncrementalPass.h"
 #include "numeric/Fpu.h"
+#include "testsupport/Measure.h"
 
 namespace zahlbrett::bench {
 
 namespace {
-
-constexpr std::size_t kMegabyte = 1'000'000;
-
-template <class Action>
-double SecondsFor(Action action) {
-    const auto start = std::chrono::steady_clock::now();
-    action();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Arguments: mode (0 pocket, 1 math), size in MB, where the edit is (0 at the
 // end, 1 at the start). The edit puts "1+" there and takes it away again in

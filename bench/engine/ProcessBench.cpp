@@ -22,13 +22,13 @@
 
 #include "bench/engine/ExpressionGenerator.h"
 #include "testsupport/ChildProcess.h"
+#include "testsupport/Measure.h"
 
 namespace zahlbrett::bench {
 
 namespace {
 
 // Sizes and speeds are in decimal megabytes.
-constexpr std::size_t kMegabyte = 1'000'000;
 
 // A file that holds `text`, removed with the object.
 class InputFile {

@@ -22,9 +22,9 @@
 #include "app/ProgramState.h"
 #include "app/TextField.h"
 #include "bench/gui/Median.h"
-#include "bench/gui/StartupChild.h"
 #include "engine/Evaluation.h"
 #include "engine/IncrementalPass.h"
+#include "testsupport/Measure.h"
 
 namespace zahlbrett::bench {
 namespace {
@@ -51,12 +51,6 @@ QString Expression(std::size_t bytes, Shape shape) {
         }
     }
     return text;
-}
-
-double SecondsFor(const auto& action) {
-    const long long start = MonotonicNanoseconds();
-    action();
-    return (MonotonicNanoseconds() - start) * 1e-9;
 }
 
 // Types "1" and then Backspace at the end or the start of the text,

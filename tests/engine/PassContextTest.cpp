@@ -9,15 +9,10 @@
 
 #include "engine/PassContext.h"
 #include "numeric/Faults.h"
+#include "testsupport/AtRunTime.h"
 
 namespace zahlbrett {
 namespace {
-
-// Hides a value from the optimiser, as a value typed by the user would be.
-[[gnu::noinline]] Extended AtRunTime(Extended x) {
-    asm volatile("" : "+m"(x));
-    return x;
-}
 
 struct FaultingOperation {
     const char* name;

@@ -10,15 +10,10 @@
 #include "numeric/Fpu.h"
 #include "numeric/Functions.h"
 #include "numeric/Operators.h"
+#include "testsupport/AtRunTime.h"
 
 namespace zahlbrett {
 namespace {
-
-// Hides a value from the optimiser, as a value typed by the user would be.
-[[gnu::noinline]] long double AtRunTime(long double x) {
-    asm volatile("" : "+m"(x));
-    return x;
-}
 
 class FaultFlags : public ::testing::Test {
 protected:
