@@ -47,11 +47,13 @@ fi
 
 jobs=$(nproc)
 if [ "$mode" = start ]; then
-    cmake -S . -B build -G Ninja -DZAHLBRETT_BUILD_TESTS=OFF -DZAHLBRETT_BUILD_BENCH=OFF
+    cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF -DZAHLBRETT_BUILD_BENCH=OFF
     cmake --build build --target zahlbrett zahlbrett-eval -j "$jobs"
     exec build/bin/zahlbrett
 fi
 
-cmake -S . -B build -G Ninja -DZAHLBRETT_BUILD_TESTS=ON -DZAHLBRETT_BUILD_BENCH=ON
+# The tests build with every warning an error, so none slips in unseen.
+cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DZAHLBRETT_BUILD_BENCH=ON \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure --timeout 600 -j "$jobs"
