@@ -88,6 +88,7 @@ private slots:
     void faultOfProgramChangeReachesTheCaller();
     void keysTypeAsOnTheDesktop_data();
     void keysTypeAsOnTheDesktop();
+    void deadKeyIsForgottenWhenTheFocusLeaves();
 
     void eightBitCopyFollowsEdits_data();
     void eightBitCopyFollowsEdits();
@@ -214,14 +215,41 @@ void ToolkitTest::keysTypeAsOnTheDesktop() {
     auto* line = new TextField(h.guard, &h.window);
     auto* memo = new MultiLineField(h.guard, &h.window);
     memo->move(0, 40);
+    auto* picker = new FunctionPicker({}, QString(), h.guard, &h.window);
+    picker->move(0, 240);
     h.Show();
-    for (QWidget* control : {static_cast<QWidget*>(line), static_cast<QWidget*>(memo)}) {
+    for (QWidget* control : {static_cast<QWidget*>(line), static_cast<QWidget*>(memo),
+                             static_cast<QWidget*>(picker)}) {
         control->setFocus();
         for (const KeyPress& key : keys)
             QTest::sendKeyEvent(QTest::Click, control, key.key, key.text, key.modifiers);
     }
     QCOMPARE(line->text(), typed);
     QCOMPARE(memo->toPlainText(), typed);
+    QCOMPARE(picker->Text(), typed);
+}
+
+void ToolkitTest::deadKeyIsForgottenWhenTheFocusLeaves() {
+    Harness h;
+    auto* line = new TextField(h.guard, &h.window);
+    auto* memo = new MultiLineField(h.guard, &h.window);
+    memo->move(0, 40);
+    auto* picker = new FunctionPicker({}, QString(), h.guard, &h.window);
+    picker->move(0, 240);
+    auto* elsewhere = new QLineEdit(&h.window);
+    elsewhere->move(200, 240);
+    h.Show();
+    for (QWidget* control : {static_cast<QWidget*>(line), static_cast<QWidget*>(memo),
+                             static_cast<QWidget*>(picker)}) {
+        control->setFocus();
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_Dead_Circumflex, QString(), {});
+        elsewhere->setFocus();
+        control->setFocus();
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_2, QStringLiteral("2"), {});
+    }
+    QCOMPARE(line->text(), QStringLiteral("2"));
+    QCOMPARE(memo->toPlainText(), QStringLiteral("2"));
+    QCOMPARE(picker->Text(), QStringLiteral("2"));
 }
 
 void ToolkitTest::eightBitCopyFollowsEdits_data() {
