@@ -75,10 +75,7 @@ void THauptformular::FormCreate() {
     };
     auto* keyPreview = new KeyPreview(this, keyDown, keyUp);
     qApp->installEventFilter(keyPreview);
-    state_.VarA = 0;
-    state_.VarB = 0;
-    state_.VarC = 0;
-    state_.VarD = 0;
+    state_.Vars = {};
 }
 
 // --- The evaluation pass ---------------------------------------------------
@@ -86,7 +83,7 @@ void THauptformular::FormCreate() {
 void THauptformular::CalcResult() {
     PassInputs inputs;
     inputs.unit = AngleUnitFromIndex(TrigSelect->ItemIndex());
-    inputs.variables = {state_.VarA, state_.VarB, state_.VarC, state_.VarD};
+    inputs.variables = state_.Vars;
     const PassOutcome outcome = pass_.Evaluate(Enter->EightBitText(), Enter->TakeFirstChange(),
                                                ModeFromIndex(MathSelect->ItemIndex()), inputs);
     // A fault changes nothing here: the event guard reports it.
@@ -196,26 +193,26 @@ void THauptformular::VariableChange(Extended& variable, TextField& field) {
     CalcResult();
 }
 
-void THauptformular::AChange() { VariableChange(state_.VarA, *A); }
-void THauptformular::BChange() { VariableChange(state_.VarB, *B); }
-void THauptformular::CChange() { VariableChange(state_.VarC, *C); }
-void THauptformular::DChange() { VariableChange(state_.VarD, *D); }
+void THauptformular::AChange() { VariableChange(state_.Vars.a, *A); }
+void THauptformular::BChange() { VariableChange(state_.Vars.b, *B); }
+void THauptformular::CChange() { VariableChange(state_.Vars.c, *C); }
+void THauptformular::DChange() { VariableChange(state_.Vars.d, *D); }
 
-void THauptformular::MAClick() { Store(state_.VarA, *A); }
-void THauptformular::MBClick() { Store(state_.VarB, *B); }
-void THauptformular::MCClick() { Store(state_.VarC, *C); }
-void THauptformular::MDClick() { Store(state_.VarD, *D); }
-void THauptformular::MAaddClick() { AddTo(state_.VarA, *A); }
-void THauptformular::MBaddClick() { AddTo(state_.VarB, *B); }
-void THauptformular::MCaddClick() { AddTo(state_.VarC, *C); }
-void THauptformular::MDaddClick() { AddTo(state_.VarD, *D); }
-void THauptformular::MAsubClick() { SubtractFrom(state_.VarA, *A); }
-void THauptformular::MBsubClick() { SubtractFrom(state_.VarB, *B); }
-void THauptformular::MCsubClick() { SubtractFrom(state_.VarC, *C); }
-void THauptformular::MDsubClick() { SubtractFrom(state_.VarD, *D); }
-void THauptformular::MAclearClick() { ClearVariable(state_.VarA, *A); }
-void THauptformular::MBclearClick() { ClearVariable(state_.VarB, *B); }
-void THauptformular::MCclearClick() { ClearVariable(state_.VarC, *C); }
-void THauptformular::MDclearClick() { ClearVariable(state_.VarD, *D); }
+void THauptformular::MAClick() { Store(state_.Vars.a, *A); }
+void THauptformular::MBClick() { Store(state_.Vars.b, *B); }
+void THauptformular::MCClick() { Store(state_.Vars.c, *C); }
+void THauptformular::MDClick() { Store(state_.Vars.d, *D); }
+void THauptformular::MAaddClick() { AddTo(state_.Vars.a, *A); }
+void THauptformular::MBaddClick() { AddTo(state_.Vars.b, *B); }
+void THauptformular::MCaddClick() { AddTo(state_.Vars.c, *C); }
+void THauptformular::MDaddClick() { AddTo(state_.Vars.d, *D); }
+void THauptformular::MAsubClick() { SubtractFrom(state_.Vars.a, *A); }
+void THauptformular::MBsubClick() { SubtractFrom(state_.Vars.b, *B); }
+void THauptformular::MCsubClick() { SubtractFrom(state_.Vars.c, *C); }
+void THauptformular::MDsubClick() { SubtractFrom(state_.Vars.d, *D); }
+void THauptformular::MAclearClick() { ClearVariable(state_.Vars.a, *A); }
+void THauptformular::MBclearClick() { ClearVariable(state_.Vars.b, *B); }
+void THauptformular::MCclearClick() { ClearVariable(state_.Vars.c, *C); }
+void THauptformular::MDclearClick() { ClearVariable(state_.Vars.d, *D); }
 
 }  // namespace zahlbrett

@@ -68,7 +68,7 @@ QString FullPassShows(WindowFixture& f) {
     plain.replace(u'\n', QStringLiteral("\r\n"));
     PassInputs inputs;
     inputs.unit = AngleUnitFromIndex(w.TrigSelect->ItemIndex());
-    inputs.variables = {f.state.VarA, f.state.VarB, f.state.VarC, f.state.VarD};
+    inputs.variables = f.state.Vars;
     const PassOutcome outcome =
         EvaluatePass(ToEightBit(plain), ModeFromIndex(w.MathSelect->ItemIndex()), inputs);
     return FromEightBit(OutcomeText(outcome, f.state.DecimalMark));

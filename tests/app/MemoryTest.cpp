@@ -49,9 +49,9 @@ private slots:
 
 void MemoryTest::storeBeforeFirstPassEmptiesField() {
     WindowFixture f;
-    f.state.VarA = 3;
+    f.state.Vars.a = 3;
     Click(f.window().MA);
-    QCOMPARE(f.state.VarA, 0.0L);
+    QCOMPARE(f.state.Vars.a, 0.0L);
     QCOMPARE(f.window().A->text(), QString());
 }
 
@@ -62,7 +62,7 @@ void MemoryTest::storeAfterErrorShowsErrorAndStoresZero() {
     QCOMPARE(w.Result->text(), QStringLiteral("Error"));
     Click(w.MB);
     QCOMPARE(w.B->text(), QStringLiteral("Error"));
-    QCOMPARE(f.state.VarB, 0.0L);
+    QCOMPARE(f.state.Vars.b, 0.0L);
     Click(w.MBadd);
     QCOMPARE(w.B->text(), QStringLiteral("0"));
 }
@@ -76,7 +76,7 @@ void MemoryTest::storeCopiesEditedResultText() {
     Type(f, QStringLiteral("x"));
     Click(w.MC);
     QCOMPARE(w.C->text(), QStringLiteral("5x"));
-    QCOMPARE(f.state.VarC, 5.0L);
+    QCOMPARE(f.state.Vars.c, 5.0L);
 }
 
 void MemoryTest::storeByMouseCountsFromNextPass() {
@@ -85,7 +85,7 @@ void MemoryTest::storeByMouseCountsFromNextPass() {
     Type(f, QStringLiteral("a+1"));
     QCOMPARE(w.Result->text(), QStringLiteral("1"));
     Click(w.MA);
-    QCOMPARE(f.state.VarA, 1.0L);
+    QCOMPARE(f.state.Vars.a, 1.0L);
     QCOMPARE(w.Result->text(), QStringLiteral("1"));
     w.Enter->setFocus();
     Type(f, QStringLiteral(" "));
@@ -98,7 +98,7 @@ void MemoryTest::storeKeepsExactValueUnlessFieldHasFocus() {
     Type(f, QStringLiteral("1/3"));
     const long double third = f.state.LastResult;
     Click(w.MA);
-    QCOMPARE(f.state.VarA, third);
+    QCOMPARE(f.state.Vars.a, third);
     QCOMPARE(w.A->text(), QStringLiteral("0.333333333333333"));
 
     // By the shortcut with A focused, A's handler reads its new text back and runs a pass.
@@ -109,8 +109,8 @@ void MemoryTest::storeKeepsExactValueUnlessFieldHasFocus() {
     w.A->setFocus();
     Press(f, Qt::Key_A, Qt::AltModifier);
     QCOMPARE(w.A->text(), QStringLiteral("0.333333333333333"));
-    QCOMPARE(f.state.VarA, ReadNumber("0.333333333333333"));
-    QVERIFY(f.state.VarA != third);
+    QCOMPARE(f.state.Vars.a, ReadNumber("0.333333333333333"));
+    QVERIFY(f.state.Vars.a != third);
     // The exact third would make 0.666666666666667.
     QCOMPARE(w.Result->text(), QStringLiteral("0.666666666666666"));
     QCOMPARE(f.Focused(), static_cast<QWidget*>(w.A));
@@ -142,7 +142,7 @@ void MemoryTest::typingCommaNumberRunsPassPerKeystroke() {
         Type(f, QStringLiteral("2,5").mid(i, 1));
         QCOMPARE(w.Result->text(), results[i]);
     }
-    QCOMPARE(f.state.VarB, 2.5L);
+    QCOMPARE(f.state.Vars.b, 2.5L);
 }
 
 void MemoryTest::addWritesDisplayDigitsOnly() {
@@ -153,7 +153,7 @@ void MemoryTest::addWritesDisplayDigitsOnly() {
     Click(w.MDadd);
     QCOMPARE(w.D->text(), QStringLiteral("1.33333333333333"));
     Click(w.MDsub);
-    QCOMPARE(f.state.VarD, f.state.LastResult);
+    QCOMPARE(f.state.Vars.d, f.state.LastResult);
 }
 
 void MemoryTest::overflowingAddChangesNothing() {
@@ -163,14 +163,14 @@ void MemoryTest::overflowingAddChangesNothing() {
     w.Enter->setFocus();
     Type(f, QStringLiteral("a"));
     QCOMPARE(w.Result->text(), QStringLiteral("1E4932"));
-    const long double before = f.state.VarA;
+    const long double before = f.state.Vars.a;
     const QString text = w.A->text();
     Click(w.MAadd);
     QCOMPARE(f.reports, QStringList{QStringLiteral("Gleitkommaüberlauf.")});
-    QCOMPARE(f.state.VarA, before);
+    QCOMPARE(f.state.Vars.a, before);
     QCOMPARE(w.A->text(), text);
     Click(w.MAsub);
-    QCOMPARE(f.state.VarA, 0.0L);
+    QCOMPARE(f.state.Vars.a, 0.0L);
 }
 
 void MemoryTest::overflowingFieldTextKeepsVariable() {
@@ -178,12 +178,12 @@ void MemoryTest::overflowingFieldTextKeepsVariable() {
     THauptformular& w = f.window();
     Type(f, QStringLiteral("c"));
     TypeInto(f, w.C, QStringLiteral("1e500"));
-    const long double before = f.state.VarC;
+    const long double before = f.state.Vars.c;
     QCOMPARE(w.Result->text(), QStringLiteral("1E500"));
     MarkResult(f);
     Type(f, QStringLiteral("0"));
     QCOMPARE(f.reports, QStringList{QStringLiteral("Gleitkommaüberlauf.")});
-    QCOMPARE(f.state.VarC, before);
+    QCOMPARE(f.state.Vars.c, before);
     QCOMPARE(w.Result->text(), kNoPass);
     // One more digit gives infinity, without a fault.
     Type(f, QStringLiteral("0"));
@@ -197,7 +197,7 @@ void MemoryTest::infiniteVariable() {
     Type(f, QStringLiteral("a-a"));
     TypeInto(f, w.A, QStringLiteral("1e6000"));
     QCOMPARE(f.reports.last(), QStringLiteral("Ungültige Gleitkommaoperation."));
-    QCOMPARE(f.state.VarA, std::numeric_limits<long double>::infinity());
+    QCOMPARE(f.state.Vars.a, std::numeric_limits<long double>::infinity());
 }
 
 void MemoryTest::localeChangeAffectsNextResultOnly() {

@@ -25,7 +25,7 @@ QString FieldTexts(const THauptformular& w) {
 
 QString Values(const ProgramState& s) {
     QStringList values;
-    for (const long double v : {s.VarA, s.VarB, s.VarC, s.VarD})
+    for (const long double v : {s.Vars.a, s.Vars.b, s.Vars.c, s.Vars.d})
         values.append(QString::number(static_cast<double>(v)));
     return values.join(u' ');
 }
@@ -178,7 +178,7 @@ void ShortcutTest::autoRepeatAddsOnEveryPress() {
     QCOMPARE(f.Focused(), static_cast<QWidget*>(w.MB));
     KeyUp(f, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
-    QCOMPARE(f.state.VarA, 6.0L);
+    QCOMPARE(f.state.Vars.a, 6.0L);
     QCOMPARE(w.A->text(), QStringLiteral("6"));
 }
 
@@ -189,7 +189,7 @@ void ShortcutTest::ctrlCCopiesAndAddsToC() {
     w.Enter->selectAll();
     Press(f, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
-    QCOMPARE(f.state.VarC, 12.0L);
+    QCOMPARE(f.state.Vars.c, 12.0L);
 }
 
 void ShortcutTest::escInPopupIsPreviewedOnlyInPickerList_data() {

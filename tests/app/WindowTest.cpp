@@ -87,7 +87,7 @@ void WindowTest::opensInItsInitialState() {
     QCOMPARE(w.Funktionen->count(), 15);
     QCOMPARE(w.Funktionen->itemText(10), QStringLiteral("sin"));
     QCOMPARE(f.state.LastResult, 0.0L);
-    QCOMPARE(f.state.VarA + f.state.VarB + f.state.VarC + f.state.VarD, 0.0L);
+    QCOMPARE(f.state.Vars.a + f.state.Vars.b + f.state.Vars.c + f.state.Vars.d, 0.0L);
 
     QCOMPARE(w.Result->palette().color(QPalette::Base), QColor(0, 255, 255));
     QCOMPARE(w.Result->layoutDirection(), Qt::LeftToRight);
