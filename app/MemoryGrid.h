@@ -57,8 +57,8 @@ inline constexpr std::array<MemoryColumn, 4> kMemoryColumns = {{
      "Speichert das letzte Ergebnis in %1 (%2)", 184, 33, "Label6", 23, true},
     {MemoryOperation::Add, Qt::ControlModifier, "M+", "add", "Zu %1 addieren",
      "Addiert das letzte Ergebnis zu %1 (%2)", 216, 41, "Label7", 35, true},
-    {MemoryOperation::Subtract, Qt::ShiftModifier | Qt::AltModifier, "M-", "sub",
-     "Von %1 abziehen", "Zieht das letzte Ergebnis von %1 ab (%2)", 256, 41, "Label8", 30, true},
+    {MemoryOperation::Subtract, Qt::ShiftModifier | Qt::AltModifier, "M-", "sub", "Von %1 abziehen",
+     "Zieht das letzte Ergebnis von %1 ab (%2)", 256, 41, "Label8", 30, true},
     {MemoryOperation::Clear, Qt::ShiftModifier | Qt::ControlModifier, "MC", "clear", "%1 löschen",
      "Setzt %1 auf null (%2)", 296, 41, "Label9", 37, false},
 }};
