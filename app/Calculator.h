@@ -67,8 +67,8 @@ private:
     bool HoldsFocus(const QWidget* control) const { return focusWidget() == control; }
     void ApplyFocusRule();
 
-    // The controls that the handlers use; each has its name in the layout
-    // as its object name, by which tests and assistive technology find it.
+    // The controls that the handlers use. Each control carries its name in
+    // the layout as its object name, by which tests find it.
     RadioGroup* MathSelect;
     RadioGroup* TrigSelect;
     QPushButton* Help;
