@@ -6,13 +6,12 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include <array>
+#include <optional>
 
 #include "app/EightBitText.h"
 #include "app/FunctionPicker.h"
 #include "app/ItemIndices.h"
 #include "app/KeyPreview.h"
-#include "app/MemoryKeys.h"
 #include "app/MultiLineField.h"
 #include "app/ProgramState.h"
 #include "app/RadioGroup.h"
@@ -31,11 +30,13 @@ const QString kPickerCaption = QStringLiteral("Funktionen");
 // The help file's first topic, "Inhalt".
 constexpr int kContentsHelpContext = 1;
 
-// The memory shortcuts: a letter A to D with exactly one of these modifier
-// sets, in the order of the columns store, add, subtract, clear.
-const std::array<Qt::KeyboardModifiers, 4> kMemoryModifiers = {
-    Qt::AltModifier, Qt::ControlModifier, Qt::ShiftModifier | Qt::AltModifier,
-    Qt::ShiftModifier | Qt::ControlModifier};
+// The row of the variable whose letter `key` is, if any.
+std::optional<std::size_t> VariableRowOfKey(int key) {
+    for (std::size_t row = 0; row < kVariableRows.size(); ++row)
+        if (key == Qt::Key_A + (kVariableRows[row].letter - 'A'))
+            return row;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -55,15 +56,15 @@ void THauptformular::ConnectHandlers() {
     TrigSelect->SetClickHandler([this] { CalcResult(); });
     Enter->SetChangeHandler([this] { CalcResult(); });
     Funktionen->SetChangeHandler([this] { FunktionenChange(); });
-    A->SetChangeHandler([this] { AChange(); });
-    B->SetChangeHandler([this] { BChange(); });
-    C->SetChangeHandler([this] { CChange(); });
-    D->SetChangeHandler([this] { DChange(); });
     connect(Help, &QPushButton::clicked, this, [this] { guard_.Run([this] { HelpClick(); }); });
-    for (const auto& row : kMemoryKeys)
-        for (const MemoryKey& key : row)
-            connect(this->*key.button, &QPushButton::clicked, this,
-                    [this, click = key.click] { guard_.Run([&] { (this->*click)(); }); });
+    for (std::size_t row = 0; row < kVariableRows.size(); ++row) {
+        variableFields_[row]->SetChangeHandler([this, row] { VariableChange(row); });
+        for (std::size_t column = 0; column < kMemoryColumns.size(); ++column)
+            connect(memoryKeys_[row][column], &QPushButton::clicked, this,
+                    [this, row, operation = kMemoryColumns[column].operation] {
+                        guard_.Run([&] { MemoryKeyClick(row, operation); });
+                    });
+    }
 }
 
 void THauptformular::FormCreate() {
@@ -75,10 +76,7 @@ void THauptformular::FormCreate() {
     };
     auto* keyPreview = new KeyPreview(this, keyDown, keyUp);
     qApp->installEventFilter(keyPreview);
-    state_.VarA = 0;
-    state_.VarB = 0;
-    state_.VarC = 0;
-    state_.VarD = 0;
+    state_.Vars = {};
 }
 
 // --- The evaluation pass ---------------------------------------------------
@@ -86,7 +84,7 @@ void THauptformular::FormCreate() {
 void THauptformular::CalcResult() {
     PassInputs inputs;
     inputs.unit = AngleUnitFromIndex(TrigSelect->ItemIndex());
-    inputs.variables = {state_.VarA, state_.VarB, state_.VarC, state_.VarD};
+    inputs.variables = state_.Vars;
     const PassOutcome outcome = pass_.Evaluate(Enter->EightBitText(), Enter->TakeFirstChange(),
                                                ModeFromIndex(MathSelect->ItemIndex()), inputs);
     // A fault changes nothing here: the event guard reports it.
@@ -100,10 +98,10 @@ void THauptformular::CalcResult() {
 }
 
 void THauptformular::ApplyFocusRule() {
-    for (const QWidget* control :
-         {static_cast<QWidget*>(Enter), static_cast<QWidget*>(A), static_cast<QWidget*>(B),
-          static_cast<QWidget*>(C), static_cast<QWidget*>(D)})
-        if (HoldsFocus(control))
+    if (HoldsFocus(Enter))
+        return;
+    for (const TextField* field : variableFields_)
+        if (HoldsFocus(field))
             return;
     Enter->setFocus();
 }
@@ -114,12 +112,10 @@ void THauptformular::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (HoldsFocus(MathSelect))
         Enter->setFocus();
 
-    if (key >= Qt::Key_A && key <= Qt::Key_D) {
-        const auto& row = kMemoryKeys[static_cast<std::size_t>(key - Qt::Key_A)];
-        for (std::size_t op = 0; op < kMemoryModifiers.size(); ++op)
-            if (modifiers == kMemoryModifiers[op])
-                (this->*row[op].click)();
-    }
+    if (const std::optional<std::size_t> row = VariableRowOfKey(key))
+        for (const MemoryColumn& column : kMemoryColumns)
+            if (modifiers == column.shortcut)
+                MemoryKeyClick(*row, column.operation);
 
     if (key == Qt::Key_Escape) {
         Enter->Clear();
@@ -169,53 +165,32 @@ void THauptformular::HelpClick() {
 
 // --- Variables and memory keys --------------------------------------------
 
-void THauptformular::Store(Extended& variable, TextField& field) {
-    variable = state_.LastResult;
-    field.SetText(Result->text());
-}
-
-void THauptformular::AddTo(Extended& variable, TextField& field) {
-    variable = MemoryPlus(variable, state_.LastResult);
+void THauptformular::MemoryKeyClick(std::size_t row, MemoryOperation operation) {
+    // The value first: setting the text may run the field's change handler,
+    // which reads the value back from the new text.
+    Extended& variable = state_.Vars.*kVariableRows[row].value;
+    TextField& field = *variableFields_[row];
+    switch (operation) {
+    case MemoryOperation::Store:
+        variable = state_.LastResult;
+        field.SetText(Result->text());
+        return;
+    case MemoryOperation::Clear:
+        variable = 0;
+        field.SetText(QStringLiteral("0"));
+        return;
+    case MemoryOperation::Add: variable = MemoryPlus(variable, state_.LastResult); break;
+    case MemoryOperation::Subtract: variable = MemoryMinus(variable, state_.LastResult); break;
+    }
     field.SetText(FromEightBit(FormatNumber(variable, state_.DecimalMark)));
 }
 
-void THauptformular::SubtractFrom(Extended& variable, TextField& field) {
-    variable = MemoryMinus(variable, state_.LastResult);
-    field.SetText(FromEightBit(FormatNumber(variable, state_.DecimalMark)));
-}
-
-void THauptformular::ClearVariable(Extended& variable, TextField& field) {
-    variable = 0;
-    field.SetText(QStringLiteral("0"));
-}
-
-void THauptformular::VariableChange(Extended& variable, TextField& field) {
+void THauptformular::VariableChange(std::size_t row) {
+    const TextField& field = *variableFields_[row];
     if (!HoldsFocus(&field))
         return;
-    variable = ReadNumber(ToEightBit(field.text()));
+    state_.Vars.*kVariableRows[row].value = ReadNumber(ToEightBit(field.text()));
     CalcResult();
 }
-
-void THauptformular::AChange() { VariableChange(state_.VarA, *A); }
-void THauptformular::BChange() { VariableChange(state_.VarB, *B); }
-void THauptformular::CChange() { VariableChange(state_.VarC, *C); }
-void THauptformular::DChange() { VariableChange(state_.VarD, *D); }
-
-void THauptformular::MAClick() { Store(state_.VarA, *A); }
-void THauptformular::MBClick() { Store(state_.VarB, *B); }
-void THauptformular::MCClick() { Store(state_.VarC, *C); }
-void THauptformular::MDClick() { Store(state_.VarD, *D); }
-void THauptformular::MAaddClick() { AddTo(state_.VarA, *A); }
-void THauptformular::MBaddClick() { AddTo(state_.VarB, *B); }
-void THauptformular::MCaddClick() { AddTo(state_.VarC, *C); }
-void THauptformular::MDaddClick() { AddTo(state_.VarD, *D); }
-void THauptformular::MAsubClick() { SubtractFrom(state_.VarA, *A); }
-void THauptformular::MBsubClick() { SubtractFrom(state_.VarB, *B); }
-void THauptformular::MCsubClick() { SubtractFrom(state_.VarC, *C); }
-void THauptformular::MDsubClick() { SubtractFrom(state_.VarD, *D); }
-void THauptformular::MAclearClick() { ClearVariable(state_.VarA, *A); }
-void THauptformular::MBclearClick() { ClearVariable(state_.VarB, *B); }
-void THauptformular::MCclearClick() { ClearVariable(state_.VarC, *C); }
-void THauptformular::MDclearClick() { ClearVariable(state_.VarD, *D); }
 
 }  // namespace zahlbrett

@@ -5,13 +5,13 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 #include "app/EventGuard.h"
+#include "app/MemoryGrid.h"
 #include "engine/IncrementalPass.h"
-#include "numeric/Extended.h"
 
-class QLabel;
 class QPushButton;
 
 namespace zahlbrett {
@@ -40,43 +40,10 @@ class THauptformular : public QWidget {
 public:
     THauptformular(ProgramState& state, WindowServices services);
 
-    // The controls, under their names in the layout.
-    RadioGroup* MathSelect;
-    RadioGroup* TrigSelect;
-    QPushButton* Help;
-    MultiLineField* Enter;
-    FunctionPicker* Funktionen;
-    TextField* A;
-    TextField* B;
-    TextField* C;
-    TextField* D;
-    QPushButton* MA;
-    QPushButton* MB;
-    QPushButton* MC;
-    QPushButton* MD;
-    QPushButton* MAadd;
-    QPushButton* MBadd;
-    QPushButton* MCadd;
-    QPushButton* MDadd;
-    QPushButton* MAsub;
-    QPushButton* MBsub;
-    QPushButton* MCsub;
-    QPushButton* MDsub;
-    QPushButton* MAclear;
-    QPushButton* MBclear;
-    QPushButton* MCclear;
-    QPushButton* MDclear;
-    TextField* Result;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label9;
+protected:
+    bool event(QEvent* event) override;
 
+private:
     // The handlers.
     void FormCreate();
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -84,47 +51,33 @@ public:
     void CalcResult();
     void HelpClick();
     void FunktionenChange();
-    void AChange();
-    void BChange();
-    void CChange();
-    void DChange();
-    void MAClick();
-    void MBClick();
-    void MCClick();
-    void MDClick();
-    void MAaddClick();
-    void MBaddClick();
-    void MCaddClick();
-    void MDaddClick();
-    void MAsubClick();
-    void MBsubClick();
-    void MCsubClick();
-    void MDsubClick();
-    void MAclearClick();
-    void MBclearClick();
-    void MCclearClick();
-    void MDclearClick();
+    // The change handler of a variable's field.
+    void VariableChange(std::size_t row);
+    // A memory key's click handler, which its shortcut runs as well.
+    void MemoryKeyClick(std::size_t row, MemoryOperation operation);
 
-protected:
-    bool event(QEvent* event) override;
-
-private:
     void CreateControls();
+    void CreateVariableRow(std::size_t row);
     void SetTabOrder();
     void ConnectHandlers();
     void FitOuterSize();
-
-    // The memory operations and the change handler of one variable field.
-    void Store(Extended& variable, TextField& field);
-    void AddTo(Extended& variable, TextField& field);
-    void SubtractFrom(Extended& variable, TextField& field);
-    void ClearVariable(Extended& variable, TextField& field);
-    void VariableChange(Extended& variable, TextField& field);
 
     void SelectMode(int index);
     void SelectAngleUnit(int index);
     bool HoldsFocus(const QWidget* control) const { return focusWidget() == control; }
     void ApplyFocusRule();
+
+    // The controls that the handlers use. Each control carries its name in
+    // the layout as its object name, by which tests find it.
+    RadioGroup* MathSelect;
+    RadioGroup* TrigSelect;
+    QPushButton* Help;
+    MultiLineField* Enter;
+    FunctionPicker* Funktionen;
+    TextField* Result;
+    // The fields A to D and the memory keys, by row and column of the grid.
+    std::array<TextField*, kVariableRows.size()> variableFields_;
+    std::array<std::array<QPushButton*, kMemoryColumns.size()>, kVariableRows.size()> memoryKeys_;
 
     ProgramState& state_;
     WindowServices services_;

@@ -13,7 +13,7 @@
 
 #include "app/Calculator.h"
 #include "app/FunctionPicker.h"
-#include "app/MemoryKeys.h"
+#include "app/MemoryGrid.h"
 #include "app/MultiLineField.h"
 #include "app/RadioGroup.h"
 #include "app/ScreenPlacement.h"
@@ -65,44 +65,38 @@ void Describe(QWidget* control, const QString& name, const QString& description)
     control->setAccessibleDescription(description);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
-                  Qt::Alignment vertical) {
+void MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+               Qt::Alignment vertical) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setFont(Arial17());
     label->setAlignment(Qt::AlignLeft | vertical);
     label->setAccessibleName(text.trimmed());
-    return label;
 }
 
-// One column of the memory grid: the buttons of one operation.
-struct MemoryColumn {
-    int left;
-    int width;
-    const char* caption;
-    const char* nameSuffix;   // of the buttons' names: "M", the variable's letter, this
-    const char* name;         // %1: the variable
-    const char* description;  // %1: the variable, %2: its key
-};
+// The German names of a shortcut's modifiers, as on the keys: Strg for Ctrl,
+// Umschalt for Shift. Each shortcut has Alt or Ctrl, and Shift or not.
+QString AltOrCtrlName(Qt::KeyboardModifiers modifiers) {
+    return modifiers.testFlag(Qt::ControlModifier) ? QStringLiteral("Strg") : QStringLiteral("Alt");
+}
 
-const std::array<MemoryColumn, 4> kMemoryColumns = {{
-    {184, 33, "M", "", "In %1 speichern", "Speichert das letzte Ergebnis in %1 (Alt+%2)"},
-    {216, 41, "M+", "add", "Zu %1 addieren", "Addiert das letzte Ergebnis zu %1 (Strg+%2)"},
-    {256, 41, "M-", "sub", "Von %1 abziehen",
-     "Zieht das letzte Ergebnis von %1 ab (Alt+Umschalt+%2)"},
-    {296, 41, "MC", "clear", "%1 löschen", "Setzt %1 auf null (Strg+Umschalt+%2)"},
-}};
+// The whole key, as a button's description names it: "Alt+Umschalt+A".
+QString ShortcutName(Qt::KeyboardModifiers modifiers, QChar letter) {
+    QString name = AltOrCtrlName(modifiers) + u'+';
+    if (modifiers.testFlag(Qt::ShiftModifier))
+        name += QStringLiteral("Umschalt+");
+    return name + letter;
+}
 
-// The rows of the variables a to d, level with their fields and buttons.
-constexpr std::array<int, 4> kRowTops = {120, 152, 184, 216};
-constexpr std::array<int, 4> kRowLabelWidths = {11, 11, 12, 12};
-constexpr std::array<const char*, 4> kRowLabelNames = {"Label2", "Label3", "Label4", "Label5"};
-const std::array<TextField * THauptformular::*, 4> kVariableFields = {
-    &THauptformular::A, &THauptformular::B, &THauptformular::C, &THauptformular::D};
-const std::array<QLabel * THauptformular::*, 4> kVariableLabels = {
-    &THauptformular::Label2, &THauptformular::Label3, &THauptformular::Label4,
-    &THauptformular::Label5};
+// The modifiers, as the narrow label above a column names them: "Alt^",
+// where ^ stands for Shift.
+QString ShortcutCaption(const MemoryColumn& column) {
+    QString caption = AltOrCtrlName(column.shortcut);
+    if (column.shortcut.testFlag(Qt::ShiftModifier))
+        caption += u'^';
+    return column.labelIndented ? u' ' + caption : caption;
+}
 
 }  // namespace
 
@@ -152,43 +146,13 @@ void THauptformular::CreateControls() {
     Describe(Funktionen, QStringLiteral("Funktionen"),
              QStringLiteral("Fügt den gewählten Funktionsnamen in die Eingabe ein"));
 
-    Label6 = MakeLabel(this, "Label6", QStringLiteral(" Alt"), {184, 96, 23, 19}, Qt::AlignTop);
-    Label7 = MakeLabel(this, "Label7", QStringLiteral(" Strg"), {216, 96, 35, 19}, Qt::AlignTop);
-    Label8 = MakeLabel(this, "Label8", QStringLiteral(" Alt^"), {256, 96, 30, 19}, Qt::AlignTop);
-    Label9 = MakeLabel(this, "Label9", QStringLiteral("Strg^"), {296, 96, 37, 19}, Qt::AlignTop);
+    for (const MemoryColumn& column : kMemoryColumns)
+        MakeLabel(this, column.labelName, ShortcutCaption(column),
+                  {column.left, 96, column.labelWidth, 19}, Qt::AlignTop);
+    for (std::size_t row = 0; row < kVariableRows.size(); ++row)
+        CreateVariableRow(row);
 
-    for (std::size_t row = 0; row < kRowTops.size(); ++row) {
-        const QString letter = QChar(static_cast<char16_t>(u'A' + row));
-        const QString variable = letter.toLower();
-        const int top = kRowTops[row];
-
-        this->*kVariableLabels[row] =
-            MakeLabel(this, kRowLabelNames[row], letter, {0, top, kRowLabelWidths[row], 19},
-                      Qt::AlignVCenter);
-
-        auto* field = new TextField(guard_, this);
-        field->setObjectName(letter);
-        field->setGeometry(16, top, 161, 27);
-        field->setFont(Arial17());
-        field->setText(QStringLiteral("0"));
-        Describe(field, QStringLiteral("Variable %1").arg(variable),
-                 QStringLiteral("Der Wert der Variablen %1").arg(variable));
-        this->*kVariableFields[row] = field;
-
-        for (std::size_t op = 0; op < kMemoryColumns.size(); ++op) {
-            const MemoryColumn& column = kMemoryColumns[op];
-            auto* button = new QPushButton(QString::fromLatin1(column.caption), this);
-            button->setObjectName(u'M' + letter + QLatin1String(column.nameSuffix));
-            button->setGeometry(column.left, top, column.width, 33);
-            button->setFont(Arial17());
-            Describe(button, QString::fromUtf8(column.name).arg(variable),
-                     QString::fromUtf8(column.description).arg(variable, letter));
-            this->*kMemoryKeys[row][op].button = button;
-        }
-    }
-
-    Label1 =
-        MakeLabel(this, "Label1", QStringLiteral("Ergebnis:"), {344, 201, 70, 19}, Qt::AlignTop);
+    MakeLabel(this, "Label1", QStringLiteral("Ergebnis:"), {344, 201, 70, 19}, Qt::AlignTop);
 
     Result = new TextField(guard_, this);
     Result->setObjectName(QStringLiteral("Result"));
@@ -206,16 +170,48 @@ void THauptformular::CreateControls() {
     SetTabOrder();
 }
 
+// A variable's label, its field and its memory keys, left to right.
+void THauptformular::CreateVariableRow(std::size_t row) {
+    const VariableRow& variableRow = kVariableRows[row];
+    const QString letter = QChar::fromLatin1(variableRow.letter);
+    const QString variable = letter.toLower();
+    const int top = variableRow.top;
+
+    MakeLabel(this, variableRow.labelName, letter, {0, top, variableRow.labelWidth, 19},
+              Qt::AlignVCenter);
+
+    auto* field = new TextField(guard_, this);
+    field->setObjectName(letter);
+    field->setGeometry(16, top, 161, 27);
+    field->setFont(Arial17());
+    field->setText(QStringLiteral("0"));
+    Describe(field, QStringLiteral("Variable %1").arg(variable),
+             QStringLiteral("Der Wert der Variablen %1").arg(variable));
+    variableFields_[row] = field;
+
+    for (std::size_t column = 0; column < kMemoryColumns.size(); ++column) {
+        const MemoryColumn& key = kMemoryColumns[column];
+        auto* button = new QPushButton(QString::fromLatin1(key.caption), this);
+        button->setObjectName(u'M' + letter + QLatin1String(key.nameSuffix));
+        button->setGeometry(key.left, top, key.width, 33);
+        button->setFont(Arial17());
+        Describe(button, QString::fromUtf8(key.name).arg(variable),
+                 QString::fromUtf8(key.description)
+                     .arg(variable, ShortcutName(key.shortcut, letter[0])));
+        memoryKeys_[row][column] = button;
+    }
+}
+
 void THauptformular::SetTabOrder() {
     QList<QWidget*> order;
     for (const RadioGroup* group : {MathSelect, TrigSelect})
         for (int i = 0; i < group->Count(); ++i)
             order.append(group->Item(i));
-    for (TextField* THauptformular::*field : kVariableFields)
-        order.append(this->*field);
-    for (std::size_t op = 0; op < kMemoryColumns.size(); ++op)
-        for (const auto& row : kMemoryKeys)
-            order.append(this->*row[op].button);
+    for (TextField* field : variableFields_)
+        order.append(field);
+    for (std::size_t column = 0; column < kMemoryColumns.size(); ++column)
+        for (const auto& keys : memoryKeys_)
+            order.append(keys[column]);
     order.append({Funktionen, Help, Enter});
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);

@@ -6,13 +6,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "app/TypedKeys.h"
-
 namespace zahlbrett {
 
 FunctionPicker::FunctionPicker(const QStringList& items, const QString& text, EventGuard& guard,
                                QWidget* parent)
-    : QComboBox(parent), notifier_(guard) {
+    : TextControl(guard, parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // Completion would change the text beyond what the user typed.
@@ -24,9 +22,9 @@ FunctionPicker::FunctionPicker(const QStringList& items, const QString& text, Ev
         // Picking the item that is current already leaves a text set by the
         // program in place; the picked item's text is what counts.
         setEditText(itemText(index));
-        notifier_.Changed();
+        Notifier().Changed();
     });
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { notifier_.Changed(); });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Notifier().Changed(); });
 }
 
 void FunctionPicker::keyPressEvent(QKeyEvent* event) {
@@ -35,12 +33,7 @@ void FunctionPicker::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    HandleTypedKey(event, deadKeys_, [this](QKeyEvent* key) { QComboBox::keyPressEvent(key); });
-}
-
-void FunctionPicker::focusOutEvent(QFocusEvent* event) {
-    deadKeys_.Reset();
-    QComboBox::focusOutEvent(event);
+    TextControl::keyPressEvent(event);
 }
 
 }  // namespace zahlbrett

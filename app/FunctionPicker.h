@@ -5,35 +5,25 @@
 
 #include <QComboBox>
 
-#include "app/ChangeNotifier.h"
-#include "app/DeadKeys.h"
+#include "app/TextControl.h"
 
 namespace zahlbrett {
 
 // An editable combo box whose change handler runs when the user picks an item
 // of the list (its text is that item by then) and on each edit the user makes
 // in its text field; setting its text from the program runs nothing.
-class FunctionPicker : public QComboBox {
+class FunctionPicker : public TextControl<QComboBox> {
     Q_OBJECT
 
 public:
     FunctionPicker(const QStringList& items, const QString& text, EventGuard& guard,
                    QWidget* parent);
 
-    void SetChangeHandler(std::function<void()> handler) {
-        notifier_.SetHandler(std::move(handler));
-    }
-
     QString Text() const { return currentText(); }
     void SetText(const QString& text) { setEditText(text); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    ChangeNotifier notifier_;
-    DeadKeys deadKeys_;
 };
 
 }  // namespace zahlbrett

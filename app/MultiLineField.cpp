@@ -14,8 +14,7 @@
 
 namespace zahlbrett {
 
-MultiLineField::MultiLineField(EventGuard& guard, QWidget* parent)
-    : QPlainTextEdit(parent), notifier_(guard) {
+MultiLineField::MultiLineField(EventGuard& guard, QWidget* parent) : TextControl(guard, parent) {
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -25,11 +24,11 @@ MultiLineField::MultiLineField(EventGuard& guard, QWidget* parent)
 }
 
 void MultiLineField::Clear() {
-    notifier_.ProgramChange([this] { clear(); });
+    Notifier().ProgramChange([this] { clear(); });
 }
 
 void MultiLineField::ReplaceSelection(const QString& text) {
-    notifier_.ProgramChange([&] {
+    Notifier().ProgramChange([&] {
         QTextCursor cursor = textCursor();
         cursor.insertText(text);
         setTextCursor(cursor);
@@ -37,19 +36,14 @@ void MultiLineField::ReplaceSelection(const QString& text) {
 }
 
 void MultiLineField::keyPressEvent(QKeyEvent* event) {
-    const auto handle = [this](QKeyEvent* key) { QPlainTextEdit::keyPressEvent(key); };
     // Shift+Return would insert a line separator inside the paragraph; a line
     // break is a line break, so it starts a new paragraph like Return does.
     const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (isReturn && event->modifiers().testFlag(Qt::ShiftModifier))
-        HandleKeyAs(event, event->modifiers() & ~Qt::ShiftModifier, event->text(), handle);
+        HandleKeyAs(event, event->modifiers() & ~Qt::ShiftModifier, event->text(),
+                    [this](QKeyEvent* key) { QPlainTextEdit::keyPressEvent(key); });
     else
-        HandleTypedKey(event, deadKeys_, handle);
-}
-
-void MultiLineField::focusOutEvent(QFocusEvent* event) {
-    deadKeys_.Reset();
-    QPlainTextEdit::focusOutEvent(event);
+        TextControl::keyPressEvent(event);
 }
 
 std::size_t MultiLineField::EightBitIndex(int position) const {
@@ -95,7 +89,7 @@ void MultiLineField::FollowContentsChange(int position, int removed, int added) 
         eightBit_ = DocumentText(0, textEnd);
         firstChange_ = 0;
     }
-    notifier_.Changed();
+    Notifier().Changed();
 }
 
 }  // namespace zahlbrett

@@ -8,8 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "app/ChangeNotifier.h"
-#include "app/DeadKeys.h"
+#include "app/TextControl.h"
 
 namespace zahlbrett {
 
@@ -18,15 +17,11 @@ namespace zahlbrett {
 // piece by piece, so a keystroke costs the edit, not a copy of the whole text.
 // The change handler runs once for each real change of the text, typed or
 // made by the program; a change of formatting alone runs nothing.
-class MultiLineField : public QPlainTextEdit {
+class MultiLineField : public TextControl<QPlainTextEdit> {
     Q_OBJECT
 
 public:
     MultiLineField(EventGuard& guard, QWidget* parent);
-
-    void SetChangeHandler(std::function<void()> handler) {
-        notifier_.SetHandler(std::move(handler));
-    }
 
     const std::string& EightBitText() const { return eightBit_; }
 
@@ -41,7 +36,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void FollowContentsChange(int position, int removed, int added);
@@ -53,8 +47,6 @@ private:
 
     static constexpr std::size_t kUnchanged = std::string::npos;
 
-    ChangeNotifier notifier_;
-    DeadKeys deadKeys_;
     std::string eightBit_;
     std::size_t firstChange_ = 0;
 };

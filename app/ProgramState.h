@@ -3,19 +3,17 @@
 
 #pragma once
 
+#include "engine/Evaluation.h"
 #include "numeric/Extended.h"
 
 namespace zahlbrett {
 
 // What the calculator keeps for the whole run, outside any window: the value
-// of the last pass that ended without error, the four variables, and the
-// decimal separator that results are shown with.
+// of the last pass that ended without error, the four variables in the form
+// the pass reads them, and the decimal separator that results are shown with.
 struct ProgramState {
     Extended LastResult = 0;
-    Extended VarA = 0;
-    Extended VarB = 0;
-    Extended VarC = 0;
-    Extended VarD = 0;
+    Variables Vars;
     char DecimalMark = '.';
 };
 

@@ -20,7 +20,6 @@
 #include "app/Calculator.h"
 #include "app/MultiLineField.h"
 #include "app/ProgramState.h"
-#include "app/TextField.h"
 #include "bench/gui/Median.h"
 #include "engine/Evaluation.h"
 #include "engine/IncrementalPass.h"
@@ -85,18 +84,20 @@ void KeystrokeToResult(benchmark::State& state) {
 
     ProgramState program;
     THauptformular window(program, WindowServices{[](const QString&) {}, {}, {}});
-    window.Enter->setPlainText(text);
+    auto* enter = window.findChild<MultiLineField*>(QStringLiteral("Enter"));
+    auto* result = window.findChild<QLineEdit*>(QStringLiteral("Result"));
+    enter->setPlainText(text);
     ShowAndSettle(window);
     QPlainTextEdit floor;
     floor.resize(273, 185);
     floor.setPlainText(text);
     ShowAndSettle(floor);
 
-    Typist windowTypist(window.Enter, place);
+    Typist windowTypist(enter, place);
     Typist floorTypist(&floor, place);
-    window.Result->clear();
+    result->clear();
     windowTypist.NextKeystroke();
-    if (window.Result->text().isEmpty()) {
+    if (result->text().isEmpty()) {
         state.SkipWithError("a keystroke did not update Result");
         return;
     }
@@ -110,13 +111,13 @@ void KeystrokeToResult(benchmark::State& state) {
         state.SetIterationTime(windowSamples.back());
         paintSamples.push_back(SecondsFor([] { QCoreApplication::processEvents(); }));
         fullPassSamples.push_back(SecondsFor([&] {
-            PassOutcome outcome = EvaluatePass(window.Enter->EightBitText(), Mode::Math, {});
+            PassOutcome outcome = EvaluatePass(enter->EightBitText(), Mode::Math, {});
             benchmark::DoNotOptimize(outcome);
         }));
         floorSamples.push_back(floorTypist.NextKeystroke());
         QCoreApplication::processEvents();
     }
-    const std::string& eightBit = window.Enter->EightBitText();
+    const std::string& eightBit = enter->EightBitText();
     const double windowMedian = Median(windowSamples);
     const double floorMedian = Median(floorSamples);
     const double fullPassMedian = Median(fullPassSamples);

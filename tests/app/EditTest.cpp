@@ -39,7 +39,7 @@ QString LongExpression() {
     return text + QStringLiteral("1");
 }
 
-MultiLineField* EnterOf(WindowFixture& f) { return f.window().Enter; }
+MultiLineField* EnterOf(WindowFixture& f) { return f.controls().Enter; }
 
 // A place inside a number in the middle line.
 int Middle(WindowFixture& f) {
@@ -63,12 +63,12 @@ void Paste(WindowFixture& f, const QString& text) {
 // What a full pass over the text the field shows puts into Result; for a
 // fault, what it reports.
 QString FullPassShows(WindowFixture& f) {
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     QString plain = w.Enter->toPlainText();
     plain.replace(u'\n', QStringLiteral("\r\n"));
     PassInputs inputs;
     inputs.unit = AngleUnitFromIndex(w.TrigSelect->ItemIndex());
-    inputs.variables = {f.state.VarA, f.state.VarB, f.state.VarC, f.state.VarD};
+    inputs.variables = f.state.Vars;
     const PassOutcome outcome =
         EvaluatePass(ToEightBit(plain), ModeFromIndex(w.MathSelect->ItemIndex()), inputs);
     return FromEightBit(OutcomeText(outcome, f.state.DecimalMark));
@@ -141,7 +141,7 @@ void EditTest::everyEditShowsWhatAFullPassShows_data() {
     });
     row("the picker's insertion", [](WindowFixture& f) {
         PlaceCaret(f, Middle(f));
-        FunctionPicker* picker = f.window().Funktionen;
+        FunctionPicker* picker = f.controls().Funktionen;
         picker->setFocus();
         picker->setCurrentIndex(9);
         QTest::keyClick(picker, Qt::Key_Down);  // to "sin"
@@ -159,7 +159,7 @@ void EditTest::everyEditShowsWhatAFullPassShows_data() {
         EnterOf(f)->redo();
     });
     row("a variable typed", [](WindowFixture& f) {
-        f.window().A->setFocus();
+        f.controls().A->setFocus();
         Type(f, QStringLiteral("2"));
         EnterOf(f)->setFocus();
     });
@@ -170,7 +170,7 @@ void EditTest::everyEditShowsWhatAFullPassShows_data() {
 void EditTest::everyEditShowsWhatAFullPassShows() {
     QFETCH(EditAction, edit);
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     w.Enter->setPlainText(LongExpression());
     w.Enter->setFocus();
     QCOMPARE(w.Result->text(), FullPassShows(f));
@@ -189,7 +189,7 @@ void EditTest::everyEditShowsWhatAFullPassShows() {
 void EditTest::enterTellsWhereItsTextFirstChanged() {
     QFETCH(EditAction, edit);
     WindowFixture f;
-    MultiLineField* enter = f.window().Enter;
+    MultiLineField* enter = f.controls().Enter;
     enter->setPlainText(LongExpression());
     enter->setFocus();
     std::string last = enter->EightBitText();

@@ -49,43 +49,43 @@ private slots:
 
 void MemoryTest::storeBeforeFirstPassEmptiesField() {
     WindowFixture f;
-    f.state.VarA = 3;
-    Click(f.window().MA);
-    QCOMPARE(f.state.VarA, 0.0L);
-    QCOMPARE(f.window().A->text(), QString());
+    f.state.Vars.a = 3;
+    Click(f.controls().Key("MA"));
+    QCOMPARE(f.state.Vars.a, 0.0L);
+    QCOMPARE(f.controls().A->text(), QString());
 }
 
 void MemoryTest::storeAfterErrorShowsErrorAndStoresZero() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("1/0"));
     QCOMPARE(w.Result->text(), QStringLiteral("Error"));
-    Click(w.MB);
+    Click(w.Key("MB"));
     QCOMPARE(w.B->text(), QStringLiteral("Error"));
-    QCOMPARE(f.state.VarB, 0.0L);
-    Click(w.MBadd);
+    QCOMPARE(f.state.Vars.b, 0.0L);
+    Click(w.Key("MBadd"));
     QCOMPARE(w.B->text(), QStringLiteral("0"));
 }
 
 void MemoryTest::storeCopiesEditedResultText() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("5"));
     QTest::mouseClick(w.Result, Qt::LeftButton);
     w.Result->end(false);
     Type(f, QStringLiteral("x"));
-    Click(w.MC);
+    Click(w.Key("MC"));
     QCOMPARE(w.C->text(), QStringLiteral("5x"));
-    QCOMPARE(f.state.VarC, 5.0L);
+    QCOMPARE(f.state.Vars.c, 5.0L);
 }
 
 void MemoryTest::storeByMouseCountsFromNextPass() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("a+1"));
     QCOMPARE(w.Result->text(), QStringLiteral("1"));
-    Click(w.MA);
-    QCOMPARE(f.state.VarA, 1.0L);
+    Click(w.Key("MA"));
+    QCOMPARE(f.state.Vars.a, 1.0L);
     QCOMPARE(w.Result->text(), QStringLiteral("1"));
     w.Enter->setFocus();
     Type(f, QStringLiteral(" "));
@@ -94,11 +94,11 @@ void MemoryTest::storeByMouseCountsFromNextPass() {
 
 void MemoryTest::storeKeepsExactValueUnlessFieldHasFocus() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("1/3"));
     const long double third = f.state.LastResult;
-    Click(w.MA);
-    QCOMPARE(f.state.VarA, third);
+    Click(w.Key("MA"));
+    QCOMPARE(f.state.Vars.a, third);
     QCOMPARE(w.A->text(), QStringLiteral("0.333333333333333"));
 
     // By the shortcut with A focused, A's handler reads its new text back and runs a pass.
@@ -109,8 +109,8 @@ void MemoryTest::storeKeepsExactValueUnlessFieldHasFocus() {
     w.A->setFocus();
     Press(f, Qt::Key_A, Qt::AltModifier);
     QCOMPARE(w.A->text(), QStringLiteral("0.333333333333333"));
-    QCOMPARE(f.state.VarA, ReadNumber("0.333333333333333"));
-    QVERIFY(f.state.VarA != third);
+    QCOMPARE(f.state.Vars.a, ReadNumber("0.333333333333333"));
+    QVERIFY(f.state.Vars.a != third);
     // The exact third would make 0.666666666666667.
     QCOMPARE(w.Result->text(), QStringLiteral("0.666666666666666"));
     QCOMPARE(f.Focused(), static_cast<QWidget*>(w.A));
@@ -118,7 +118,7 @@ void MemoryTest::storeKeepsExactValueUnlessFieldHasFocus() {
 
 void MemoryTest::clearShortcutTwiceInFocusedField() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     TypeInto(f, w.D, QStringLiteral("8"));
     MarkResult(f);
     Press(f, Qt::Key_D, Qt::ShiftModifier | Qt::ControlModifier);
@@ -131,7 +131,7 @@ void MemoryTest::clearShortcutTwiceInFocusedField() {
 
 void MemoryTest::typingCommaNumberRunsPassPerKeystroke() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     w.Enter->ReplaceSelection(QStringLiteral("b*2"));
     w.A->setFocus();
     Press(f, Qt::Key_Tab);
@@ -142,48 +142,48 @@ void MemoryTest::typingCommaNumberRunsPassPerKeystroke() {
         Type(f, QStringLiteral("2,5").mid(i, 1));
         QCOMPARE(w.Result->text(), results[i]);
     }
-    QCOMPARE(f.state.VarB, 2.5L);
+    QCOMPARE(f.state.Vars.b, 2.5L);
 }
 
 void MemoryTest::addWritesDisplayDigitsOnly() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("2/3"));
-    Click(w.MDadd);
-    Click(w.MDadd);
+    Click(w.Key("MDadd"));
+    Click(w.Key("MDadd"));
     QCOMPARE(w.D->text(), QStringLiteral("1.33333333333333"));
-    Click(w.MDsub);
-    QCOMPARE(f.state.VarD, f.state.LastResult);
+    Click(w.Key("MDsub"));
+    QCOMPARE(f.state.Vars.d, f.state.LastResult);
 }
 
 void MemoryTest::overflowingAddChangesNothing() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     TypeInto(f, w.A, QStringLiteral("1e4932"));
     w.Enter->setFocus();
     Type(f, QStringLiteral("a"));
     QCOMPARE(w.Result->text(), QStringLiteral("1E4932"));
-    const long double before = f.state.VarA;
+    const long double before = f.state.Vars.a;
     const QString text = w.A->text();
-    Click(w.MAadd);
+    Click(w.Key("MAadd"));
     QCOMPARE(f.reports, QStringList{QStringLiteral("Gleitkommaüberlauf.")});
-    QCOMPARE(f.state.VarA, before);
+    QCOMPARE(f.state.Vars.a, before);
     QCOMPARE(w.A->text(), text);
-    Click(w.MAsub);
-    QCOMPARE(f.state.VarA, 0.0L);
+    Click(w.Key("MAsub"));
+    QCOMPARE(f.state.Vars.a, 0.0L);
 }
 
 void MemoryTest::overflowingFieldTextKeepsVariable() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("c"));
     TypeInto(f, w.C, QStringLiteral("1e500"));
-    const long double before = f.state.VarC;
+    const long double before = f.state.Vars.c;
     QCOMPARE(w.Result->text(), QStringLiteral("1E500"));
     MarkResult(f);
     Type(f, QStringLiteral("0"));
     QCOMPARE(f.reports, QStringList{QStringLiteral("Gleitkommaüberlauf.")});
-    QCOMPARE(f.state.VarC, before);
+    QCOMPARE(f.state.Vars.c, before);
     QCOMPARE(w.Result->text(), kNoPass);
     // One more digit gives infinity, without a fault.
     Type(f, QStringLiteral("0"));
@@ -193,16 +193,16 @@ void MemoryTest::overflowingFieldTextKeepsVariable() {
 
 void MemoryTest::infiniteVariable() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("a-a"));
     TypeInto(f, w.A, QStringLiteral("1e6000"));
     QCOMPARE(f.reports.last(), QStringLiteral("Ungültige Gleitkommaoperation."));
-    QCOMPARE(f.state.VarA, std::numeric_limits<long double>::infinity());
+    QCOMPARE(f.state.Vars.a, std::numeric_limits<long double>::infinity());
 }
 
 void MemoryTest::localeChangeAffectsNextResultOnly() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("1/4"));
     QCOMPARE(w.Result->text(), QStringLiteral("0.25"));
     f.decimalPoint = QStringLiteral(",");
@@ -211,7 +211,7 @@ void MemoryTest::localeChangeAffectsNextResultOnly() {
     QCOMPARE(w.Result->text(), QStringLiteral("0.25"));
     Type(f, QStringLiteral(" "));
     QCOMPARE(w.Result->text(), QStringLiteral("0,25"));
-    Click(w.MAadd);
+    Click(w.Key("MAadd"));
     QCOMPARE(w.A->text(), QStringLiteral("0,25"));
 
     // A widget's own locale change is not the system's.

@@ -31,9 +31,9 @@ void ScalingTest::windowGrowsByTheScale() {
     const double scale = qEnvironmentVariable("ZAHLBRETT_EXPECTED_SCALE").toDouble();
     QVERIFY(scale >= 1);
     WindowFixture f;
-    THauptformular& w = f.window();
-    QCOMPARE(w.windowHandle()->devicePixelRatio(), scale);
-    QCOMPARE(w.frameGeometry(), QRect(240, 243, 629, 283));
+    const WindowControls& w = f.controls();
+    QCOMPARE(f.window().windowHandle()->devicePixelRatio(), scale);
+    QCOMPARE(f.window().frameGeometry(), QRect(240, 243, 629, 283));
     QCOMPARE(w.Enter->geometry(), QRect(344, 8, 273, 185));
     QCOMPARE(QFontInfo(w.Enter->font()).pixelSize(), 13);
     QCOMPARE(QFontInfo(w.Result->font()).pixelSize(), 17);

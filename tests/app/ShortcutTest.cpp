@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 #include "WindowFixture.h"
 #include "app/FunctionPicker.h"
@@ -19,13 +23,13 @@ using namespace zahlbrett;
 
 namespace {
 
-QString FieldTexts(const THauptformular& w) {
+QString FieldTexts(const WindowControls& w) {
     return QStringList{w.A->text(), w.B->text(), w.C->text(), w.D->text()}.join(u' ');
 }
 
 QString Values(const ProgramState& s) {
     QStringList values;
-    for (const long double v : {s.VarA, s.VarB, s.VarC, s.VarD})
+    for (const long double v : {s.Vars.a, s.Vars.b, s.Vars.c, s.Vars.d})
         values.append(QString::number(static_cast<double>(v)));
     return values.join(u' ');
 }
@@ -33,7 +37,7 @@ QString Values(const ProgramState& s) {
 // Enter holds "2+3*4" (14, the last result), every variable 5, and Result
 // is marked; the focus is in Enter.
 void PrepareShortcutState(WindowFixture& f) {
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     for (TextField* field : {w.A, w.B, w.C, w.D}) {
         field->setFocus();
         field->selectAll();
@@ -44,6 +48,60 @@ void PrepareShortcutState(WindowFixture& f) {
     MarkResult(f);
 }
 
+// A shortcut as the window names it to the user, in German key names.
+struct NamedShortcut {
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers;
+};
+
+std::optional<Qt::KeyboardModifiers> ModifierNamed(const QString& name) {
+    if (name == QLatin1String("Alt"))
+        return Qt::AltModifier;
+    if (name == QLatin1String("Strg"))
+        return Qt::ControlModifier;
+    if (name == QLatin1String("Umschalt") || name == QLatin1String("^"))
+        return Qt::ShiftModifier;
+    return std::nullopt;
+}
+
+// The shortcut at the end of a memory key's description: "(Strg+Umschalt+A)".
+std::optional<NamedShortcut> ShortcutOfDescription(const QString& description) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("\\(([A-Za-z+]+)\\+([A-D])\\)$")).match(description);
+    if (!match.hasMatch())
+        return std::nullopt;
+    NamedShortcut shortcut;
+    shortcut.key = Qt::Key(Qt::Key_A + (match.captured(2)[0].unicode() - u'A'));
+    for (const QString& name : match.captured(1).split(u'+')) {
+        const std::optional<Qt::KeyboardModifiers> modifier = ModifierNamed(name);
+        if (!modifier)
+            return std::nullopt;
+        shortcut.modifiers |= *modifier;
+    }
+    return shortcut;
+}
+
+// The modifiers that the label above a column names: "Strg^" is Ctrl+Shift.
+std::optional<Qt::KeyboardModifiers> ModifiersOfCaption(QString caption) {
+    caption = caption.trimmed();
+    Qt::KeyboardModifiers modifiers;
+    if (caption.endsWith(u'^')) {
+        modifiers |= Qt::ShiftModifier;
+        caption.chop(1);
+    }
+    const std::optional<Qt::KeyboardModifiers> altOrCtrl = ModifierNamed(caption);
+    if (!altOrCtrl)
+        return std::nullopt;
+    return modifiers | *altOrCtrl;
+}
+
+const QLabel* LabelAbove(const QWidget& window, const QWidget& button) {
+    for (const QLabel* label : window.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->x() == button.x() && label->geometry().bottom() < button.y())
+            return label;
+    return nullptr;
+}
+
 }  // namespace
 
 class ShortcutTest : public QObject {
@@ -52,6 +110,8 @@ class ShortcutTest : public QObject {
 private slots:
     void shortcut_data();
     void shortcut();
+    void memoryKeyNamesItsShortcut_data();
+    void memoryKeyNamesItsShortcut();
 
     void escInEmptyEnterRunsNoPass();
     void escFromFieldClearsEnterAndMovesFocus();
@@ -129,7 +189,7 @@ void ShortcutTest::shortcut() {
     QFETCH(QString, enter);
 
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     PrepareShortcutState(f);
     Press(f, Qt::Key(key), modifiers);
 
@@ -143,17 +203,50 @@ void ShortcutTest::shortcut() {
     QVERIFY(f.reports.isEmpty());
 }
 
+void ShortcutTest::memoryKeyNamesItsShortcut_data() {
+    QTest::addColumn<QString>("key");
+    for (const char* letter : {"A", "B", "C", "D"})
+        for (const char* operation : {"", "add", "sub", "clear"}) {
+            const QByteArray name = QByteArray("M") + letter + operation;
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+}
+
+// The shortcut that a memory key's description names does what a click on
+// the key does, and the label above the key's column names its modifiers.
+void ShortcutTest::memoryKeyNamesItsShortcut() {
+    QFETCH(QString, key);
+    WindowFixture clicked;
+    PrepareShortcutState(clicked);
+    QPushButton* button = clicked.controls().Key(qPrintable(key));
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    const QString description = button->accessibleDescription();
+    const std::optional<NamedShortcut> shortcut = ShortcutOfDescription(description);
+    QVERIFY2(shortcut, qPrintable(description));
+    WindowFixture pressed;
+    PrepareShortcutState(pressed);
+    Press(pressed, shortcut->key, shortcut->modifiers);
+    QCOMPARE(FieldTexts(pressed.controls()), FieldTexts(clicked.controls()));
+    QCOMPARE(Values(pressed.state), Values(clicked.state));
+    QVERIFY(FieldTexts(pressed.controls()) != QStringLiteral("5 5 5 5"));
+
+    const QLabel* label = LabelAbove(clicked.window(), *button);
+    QVERIFY(label);
+    QCOMPARE(ModifiersOfCaption(label->text()), std::optional(shortcut->modifiers));
+}
+
 void ShortcutTest::escInEmptyEnterRunsNoPass() {
     WindowFixture f;
     MarkResult(f);
     Press(f, Qt::Key_Escape);
-    QCOMPARE(f.window().Result->text(), kNoPass);
-    QCOMPARE(f.Focused(), static_cast<QWidget*>(f.window().Enter));
+    QCOMPARE(f.controls().Result->text(), kNoPass);
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(f.controls().Enter));
 }
 
 void ShortcutTest::escFromFieldClearsEnterAndMovesFocus() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("7"));
     w.B->setFocus();
     KeyDown(f, Qt::Key_Escape);
@@ -166,30 +259,30 @@ void ShortcutTest::escFromFieldClearsEnterAndMovesFocus() {
 
 void ShortcutTest::autoRepeatAddsOnEveryPress() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("2"));
-    QTest::mouseClick(w.MB, Qt::LeftButton);
+    QTest::mouseClick(w.Key("MB"), Qt::LeftButton);
     KeyDown(f, Qt::Key_A, Qt::ControlModifier);
     // Held down, the key repeats as release and press, both marked as repeats.
     for (int repeat = 0; repeat < 2; ++repeat) {
         QTest::simulateEvent(f.Focused(), false, Qt::Key_A, Qt::ControlModifier, QString(), true);
         QTest::simulateEvent(f.Focused(), true, Qt::Key_A, Qt::ControlModifier, QString(), true);
     }
-    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.MB));
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Key("MB")));
     KeyUp(f, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
-    QCOMPARE(f.state.VarA, 6.0L);
+    QCOMPARE(f.state.Vars.a, 6.0L);
     QCOMPARE(w.A->text(), QStringLiteral("6"));
 }
 
 void ShortcutTest::ctrlCCopiesAndAddsToC() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("12"));
     w.Enter->selectAll();
     Press(f, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
-    QCOMPARE(f.state.VarC, 12.0L);
+    QCOMPARE(f.state.Vars.c, 12.0L);
 }
 
 void ShortcutTest::escInPopupIsPreviewedOnlyInPickerList_data() {
@@ -205,10 +298,10 @@ void ShortcutTest::escInPopupIsPreviewedOnlyInPickerList() {
     QFETCH(QString, control);
     QFETCH(bool, previewed);
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("2+3"));
     MarkResult(f);
-    auto* target = w.findChild<QWidget*>(control);
+    auto* target = f.window().findChild<QWidget*>(control);
     QVERIFY(target);
     target->setFocus();
 

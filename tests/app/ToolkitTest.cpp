@@ -75,6 +75,23 @@ struct Harness {
     }
 };
 
+// One text control of each kind in the harness's window, each with its own
+// text and its own dead keys.
+struct TextControls {
+    explicit TextControls(Harness& h)
+        : line(new TextField(h.guard, &h.window)), memo(new MultiLineField(h.guard, &h.window)),
+          picker(new FunctionPicker({}, QString(), h.guard, &h.window)) {
+        memo->move(0, 40);
+        picker->move(0, 240);
+    }
+    QList<QWidget*> All() const { return {line, memo, picker}; }
+    QStringList Texts() const { return {line->text(), memo->toPlainText(), picker->Text()}; }
+
+    TextField* line;
+    MultiLineField* memo;
+    FunctionPicker* picker;
+};
+
 }  // namespace
 
 class ToolkitTest : public QObject {
@@ -88,6 +105,7 @@ private slots:
     void faultOfProgramChangeReachesTheCaller();
     void keysTypeAsOnTheDesktop_data();
     void keysTypeAsOnTheDesktop();
+    void deadKeyIsForgottenWhenTheFocusLeaves();
 
     void eightBitCopyFollowsEdits_data();
     void eightBitCopyFollowsEdits();
@@ -211,17 +229,30 @@ void ToolkitTest::keysTypeAsOnTheDesktop() {
     QFETCH(KeyPresses, keys);
     QFETCH(QString, typed);
     Harness h;
-    auto* line = new TextField(h.guard, &h.window);
-    auto* memo = new MultiLineField(h.guard, &h.window);
-    memo->move(0, 40);
+    const TextControls controls(h);
     h.Show();
-    for (QWidget* control : {static_cast<QWidget*>(line), static_cast<QWidget*>(memo)}) {
+    for (QWidget* control : controls.All()) {
         control->setFocus();
         for (const KeyPress& key : keys)
             QTest::sendKeyEvent(QTest::Click, control, key.key, key.text, key.modifiers);
     }
-    QCOMPARE(line->text(), typed);
-    QCOMPARE(memo->toPlainText(), typed);
+    QCOMPARE(controls.Texts(), QStringList(3, typed));
+}
+
+void ToolkitTest::deadKeyIsForgottenWhenTheFocusLeaves() {
+    Harness h;
+    const TextControls controls(h);
+    auto* elsewhere = new QLineEdit(&h.window);
+    elsewhere->move(200, 240);
+    h.Show();
+    for (QWidget* control : controls.All()) {
+        control->setFocus();
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_Dead_Circumflex, QString(), {});
+        elsewhere->setFocus();
+        control->setFocus();
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_2, QStringLiteral("2"), {});
+    }
+    QCOMPARE(controls.Texts(), QStringList(3, QStringLiteral("2")));
 }
 
 void ToolkitTest::eightBitCopyFollowsEdits_data() {

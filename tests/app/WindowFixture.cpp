@@ -4,11 +4,37 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
+#include "app/FunctionPicker.h"
+#include "app/MultiLineField.h"
+#include "app/RadioGroup.h"
 #include "app/TextField.h"
 
 namespace zahlbrett {
+
+namespace {
+
+template <class Control>
+Control* Find(const QWidget& window, const char* name) {
+    auto* control = window.findChild<Control*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    if (!control)
+        qFatal("The window has no %s named %s", Control::staticMetaObject.className(), name);
+    return control;
+}
+
+}  // namespace
+
+WindowControls::WindowControls(const QWidget& window)
+    : window(window), MathSelect(Find<RadioGroup>(window, "MathSelect")),
+      TrigSelect(Find<RadioGroup>(window, "TrigSelect")), Help(Find<QPushButton>(window, "Help")),
+      Enter(Find<MultiLineField>(window, "Enter")),
+      Funktionen(Find<FunctionPicker>(window, "Funktionen")), A(Find<TextField>(window, "A")),
+      B(Find<TextField>(window, "B")), C(Find<TextField>(window, "C")),
+      D(Find<TextField>(window, "D")), Result(Find<TextField>(window, "Result")) {}
+
+QPushButton* WindowControls::Key(const char* name) const { return Find<QPushButton>(window, name); }
 
 WindowFixture::WindowFixture() {
     decimalMark_ = std::make_unique<DecimalMarkWatcher>(state, [this] { return decimalPoint; });
@@ -22,6 +48,7 @@ WindowFixture::WindowFixture() {
     };
     services.helpFile = QStringLiteral("/usr/share/zahlbrett/help/Zahlbrett.hlp");
     window_ = std::make_unique<THauptformular>(state, std::move(services));
+    controls_.emplace(*window_);
     window_->show();
     window_->activateWindow();
     if (!QTest::qWaitForWindowActive(window_.get()))
@@ -74,6 +101,6 @@ void Type(WindowFixture& fixture, const QString& text) {
         QTest::keyClicks(fixture.Focused(), QString(ch));
 }
 
-void MarkResult(WindowFixture& fixture) { fixture.window().Result->setText(kNoPass); }
+void MarkResult(WindowFixture& fixture) { fixture.controls().Result->setText(kNoPass); }
 
 }  // namespace zahlbrett

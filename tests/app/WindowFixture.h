@@ -9,13 +9,42 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/Calculator.h"
 #include "app/DecimalMark.h"
 #include "app/ProgramState.h"
 
+class QPushButton;
+
 namespace zahlbrett {
+
+class FunctionPicker;
+class MultiLineField;
+class RadioGroup;
+class TextField;
+
+// The window's controls, found by their names as a test robot finds them. A
+// control that is missing, or of another kind, stops the test program.
+struct WindowControls {
+    explicit WindowControls(const QWidget& window);
+
+    // A memory key by its name, "MA" to "MDclear".
+    QPushButton* Key(const char* name) const;
+
+    const QWidget& window;
+    RadioGroup* MathSelect;
+    RadioGroup* TrigSelect;
+    QPushButton* Help;
+    MultiLineField* Enter;
+    FunctionPicker* Funktionen;
+    TextField* A;
+    TextField* B;
+    TextField* C;
+    TextField* D;
+    TextField* Result;
+};
 
 // The real window with recording services, shown and active.
 class WindowFixture {
@@ -24,6 +53,7 @@ public:
     ~WindowFixture();
 
     THauptformular& window() { return *window_; }
+    const WindowControls& controls() const { return *controls_; }
     bool IsActive() const;
 
     // The widget that holds the keyboard focus in the window.
@@ -43,6 +73,7 @@ public:
 private:
     std::unique_ptr<DecimalMarkWatcher> decimalMark_;
     std::unique_ptr<THauptformular> window_;
+    std::optional<WindowControls> controls_;
 };
 
 // Key presses and releases as the keyboard makes them: each goes to the

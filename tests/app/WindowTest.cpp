@@ -72,10 +72,10 @@ private slots:
 
 void WindowTest::opensInItsInitialState() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     QVERIFY(f.IsActive());
-    QCOMPARE(w.windowTitle(), QStringLiteral("Zahlbrett"));
-    QCOMPARE(w.frameGeometry(), QRect(240, 243, 629, 283));
+    QCOMPARE(f.window().windowTitle(), QStringLiteral("Zahlbrett"));
+    QCOMPARE(f.window().frameGeometry(), QRect(240, 243, 629, 283));
     QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
     QCOMPARE(w.Enter->toPlainText(), QString());
     QCOMPARE(w.Result->text(), QString());
@@ -87,7 +87,7 @@ void WindowTest::opensInItsInitialState() {
     QCOMPARE(w.Funktionen->count(), 15);
     QCOMPARE(w.Funktionen->itemText(10), QStringLiteral("sin"));
     QCOMPARE(f.state.LastResult, 0.0L);
-    QCOMPARE(f.state.VarA + f.state.VarB + f.state.VarC + f.state.VarD, 0.0L);
+    QCOMPARE(f.state.Vars.a + f.state.Vars.b + f.state.Vars.c + f.state.Vars.d, 0.0L);
 
     QCOMPARE(w.Result->palette().color(QPalette::Base), QColor(0, 255, 255));
     QCOMPARE(w.Result->layoutDirection(), Qt::LeftToRight);
@@ -171,11 +171,11 @@ void WindowTest::resizingMovesNoControl() {
 
 void WindowTest::everyControlHasAGermanAccessibleName() {
     WindowFixture f;
-    THauptformular& w = f.window();
-    for (QWidget* control : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    const WindowControls& w = f.controls();
+    for (QWidget* control : f.window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
     QCOMPARE(w.Enter->accessibleName(), QStringLiteral("Eingabe"));
-    QCOMPARE(w.MAadd->accessibleDescription(),
+    QCOMPARE(w.Key("MAadd")->accessibleDescription(),
              QStringLiteral("Addiert das letzte Ergebnis zu a (Strg+A)"));
 }
 
@@ -198,7 +198,7 @@ void RecordValueChange(QAccessibleEvent* event) {
 
 void WindowTest::resultKeepsItsNameAndReportsNewValues() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     g_watched = w.Result;
     g_reportedValues.clear();
     // As a screen reader turns it on; widgets report changes only then.
@@ -244,7 +244,7 @@ void WindowTest::passShowsValueErrorOrFehler() {
     QFETCH(QString, result);
     QFETCH(long double, lastResult);
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("7"));
     QCOMPARE(w.Result->text(), QStringLiteral("7"));
     w.Enter->selectAll();
@@ -256,7 +256,7 @@ void WindowTest::passShowsValueErrorOrFehler() {
 
 void WindowTest::clickOnOtherItemRunsPassAndReturnsFocus() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("sin(90)"));
     ClickItem(w.TrigSelect, 2);
     QCOMPARE(w.TrigSelect->ItemIndex(), 2);
@@ -273,7 +273,7 @@ void WindowTest::clickOnOtherItemRunsPassAndReturnsFocus() {
 
 void WindowTest::clickOnSelectedItemRunsNoPass() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("1"));
     MarkResult(f);
     ClickItem(w.MathSelect, 1);
@@ -283,7 +283,7 @@ void WindowTest::clickOnSelectedItemRunsNoPass() {
 
 void WindowTest::fehlerLeavesFocusWhereItWas() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("5"));
     Type(f, QStringLiteral(")"));
     QCOMPARE(w.Result->text(), QStringLiteral("Fehler"));
@@ -295,7 +295,7 @@ void WindowTest::fehlerLeavesFocusWhereItWas() {
 
 void WindowTest::faultOfPassChangesNothing() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("10^4000*10^400"));
     QCOMPARE(w.Result->text(), QStringLiteral("1E4400"));
     QVERIFY(f.reports.isEmpty());
@@ -316,7 +316,7 @@ void WindowTest::faultOfPassChangesNothing() {
 
 void WindowTest::tabMovesAlongTheTabOrder() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Press(f, Qt::Key_Tab);
     QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
 
@@ -327,32 +327,32 @@ void WindowTest::tabMovesAlongTheTabOrder() {
 
     w.D->setFocus();
     KeyDown(f, Qt::Key_Tab);
-    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.MA));
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Key("MA")));
     KeyUp(f, Qt::Key_Tab);
     QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
 }
 
 void WindowTest::tabNeverStopsOnResult() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     QList<QWidget*> visited;
     for (int i = 0; i < 40; ++i) {
         KeyDown(f, Qt::Key_Tab);
         visited.append(f.Focused());
     }
     QVERIFY(!visited.contains(w.Result));
-    QVERIFY(visited.contains(w.MDclear));
-    QVERIFY(visited.indexOf(w.A) < visited.indexOf(w.MA));
-    QVERIFY(visited.indexOf(w.MD) < visited.indexOf(w.MAadd));
-    QVERIFY(visited.indexOf(w.MDclear) < visited.indexOf(w.Funktionen));
+    QVERIFY(visited.contains(w.Key("MDclear")));
+    QVERIFY(visited.indexOf(w.A) < visited.indexOf(w.Key("MA")));
+    QVERIFY(visited.indexOf(w.Key("MD")) < visited.indexOf(w.Key("MAadd")));
+    QVERIFY(visited.indexOf(w.Key("MDclear")) < visited.indexOf(w.Funktionen));
     QCOMPARE(visited.indexOf(w.Help) + 1, visited.indexOf(w.Enter, 1));
 }
 
 void WindowTest::keyAfterClickOnButtonReachesTheButton() {
     WindowFixture f;
-    THauptformular& w = f.window();
-    QTest::mouseClick(w.MA, Qt::LeftButton);
-    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.MA));
+    const WindowControls& w = f.controls();
+    QTest::mouseClick(w.Key("MA"), Qt::LeftButton);
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Key("MA")));
     KeyDown(f, Qt::Key_7);
     QCOMPARE(w.Enter->toPlainText(), QString());
     KeyUp(f, Qt::Key_7);
@@ -361,7 +361,7 @@ void WindowTest::keyAfterClickOnButtonReachesTheButton() {
 
 void WindowTest::characterTypedAfterClickIntoResultLandsThere() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("12"));
     QTest::mouseClick(w.Result, Qt::LeftButton);
     QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Result));
@@ -373,7 +373,7 @@ void WindowTest::characterTypedAfterClickIntoResultLandsThere() {
 
 void WindowTest::pickingFromListInsertsAtCaret() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("2*"));
     MarkResult(f);
     w.Funktionen->setFocus();
@@ -392,7 +392,7 @@ void WindowTest::pickingFromListInsertsAtCaret() {
 
 void WindowTest::pickingReplacesSelection() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("1+(90)"));
     PlaceCaret(w.Enter, 2, 3);
     w.Funktionen->setFocus();
@@ -406,7 +406,7 @@ void WindowTest::pickingReplacesSelection() {
 
 void WindowTest::typingInPickerInsertsItsWholeText() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("1+"));
     w.Funktionen->setFocus();
     KeyDown(f, Qt::Key_X);
@@ -419,11 +419,11 @@ void WindowTest::typingInPickerInsertsItsWholeText() {
 
 void WindowTest::helpAsksForContextOne() {
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("3"));
     QTest::mouseClick(w.Help, Qt::LeftButton);
     QCOMPARE(f.helpRequests.size(), std::size_t{1});
-    QCOMPARE(f.helpRequests[0].owner, static_cast<QWidget*>(&w));
+    QCOMPARE(f.helpRequests[0].owner, static_cast<QWidget*>(&f.window()));
     QCOMPARE(f.helpRequests[0].helpFile, QStringLiteral("/usr/share/zahlbrett/help/Zahlbrett.hlp"));
     QCOMPARE(f.helpRequests[0].context, 1);
     QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Help));

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "app/ChangeNotifier.h"
+#include "app/DeadKeys.h"
+#include "app/TypedKeys.h"
+
+class QFocusEvent;
+class QWidget;
+
+namespace zahlbrett {
+
+// What the window's text controls share over their Qt base: a change handler,
+// run through a ChangeNotifier that the control tells of each real change,
+// and key presses typed as on the desktop the calculator is made for, with a
+// waiting dead key forgotten when the control loses the focus.
+template <class Base>
+class TextControl : public Base {
+public:
+    TextControl(EventGuard& guard, QWidget* parent) : Base(parent), notifier_(guard) {}
+
+    void SetChangeHandler(std::function<void()> handler) {
+        notifier_.SetHandler(std::move(handler));
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        HandleTypedKey(event, deadKeys_, [this](QKeyEvent* key) { Base::keyPressEvent(key); });
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        deadKeys_.Reset();
+        Base::focusOutEvent(event);
+    }
+
+    ChangeNotifier& Notifier() { return notifier_; }
+
+private:
+    ChangeNotifier notifier_;
+    DeadKeys deadKeys_;
+};
+
+}  // namespace zahlbrett
