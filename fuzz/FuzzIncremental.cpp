@@ -25,7 +25,7 @@
 #include <string_view>
 
 #include "engine/IncrementalPass.h"
-#include "engine/SameOutcome.h"
+#include "testsupport/SameOutcome.h"
 
 namespace zahlbrett {
 namespace {

@@ -16,9 +16,9 @@
 #include <string_view>
 
 #include "engine/Evaluation.h"
-#include "engine/SameOutcome.h"
 #include "numeric/Faults.h"
 #include "numeric/NumberText.h"
+#include "testsupport/SameOutcome.h"
 
 namespace zahlbrett {
 namespace {
