@@ -3,7 +3,6 @@
 
 #include "engine/IncrementalPass.h"
 
-#include <type_traits>
 #include <variant>
 
 #include "engine/Checkpoints.h"
@@ -38,26 +37,21 @@ PassOutcome Resume(std::string_view text, CheckpointTrail<typename ThisMode::Sta
 
 }  // namespace
 
-// The checkpoints of the mode of the last call; none before the first.
+// The checkpoints of the mode of the last call. An empty trail holds for any
+// mode and inputs.
 struct IncrementalPass::Trail {
-    std::variant<std::monostate, CheckpointTrail<PocketState>, CheckpointTrail<MathState>>
-        checkpoints;
+    std::variant<CheckpointTrail<PocketState>, CheckpointTrail<MathState>> checkpoints;
 };
 
 IncrementalPass::IncrementalPass(std::size_t spacing)
-    : trail_(std::make_unique<Trail>()), spacing_(spacing) {}
+    : trail_(std::make_unique<Trail>(Trail{CheckpointTrail<PocketState>(spacing)})),
+      spacing_(spacing) {}
 
 IncrementalPass::~IncrementalPass() = default;
 
 std::size_t IncrementalPass::CheckpointBytes() const {
-    return std::visit(
-        []<class Checkpoints>(const Checkpoints& checkpoints) -> std::size_t {
-            if constexpr (std::is_same_v<Checkpoints, std::monostate>)
-                return 0;
-            else
-                return checkpoints.Bytes();
-        },
-        trail_->checkpoints);
+    return std::visit([](const auto& checkpoints) { return checkpoints.Bytes(); },
+                      trail_->checkpoints);
 }
 
 PassOutcome IncrementalPass::Evaluate(std::string_view text, std::size_t firstChange, Mode mode,
