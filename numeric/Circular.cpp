@@ -6,46 +6,13 @@
 #include <array>
 #include <cmath>
 
+#include "CircularConstants.h"
 #include "LibraryMath.h"
 #include "X87.h"
 
 namespace zahlbrett {
 
 namespace {
-
-constexpr Extended kPiOver4 = 0xc.90fdaa22168c235p-4L;
-constexpr Extended kTwoOverPi = 0xa.2f9836e4e44152ap-4L;
-
-// pi/2 cut into parts of 44 bits each (the leading ones truncated, not
-// rounded): a count of at most 20 bits times a part is exact. Four parts
-// carry pi/2 to 2^-176, far below what the closest Extended to a multiple
-// of pi/2 below the limit needs.
-constexpr Extended kPiOver2Part1 = 0xc.90fdaa2216p-3L;
-constexpr Extended kPiOver2Part2 = 0x8.c234c4c662p-47L;
-constexpr Extended kPiOver2Part3 = 0x8.b80dc1cd12p-91L;
-constexpr Extended kPiOver2Part4 = 0x9.024e088a67p-135L;
-
-// Adding and subtracting it rounds a magnitude below 2^62 to an integer.
-constexpr Extended kRoundingShift = 0x1.8p63L;
-
-// Splits a significand into two halves of 32 bits.
-constexpr Extended kSplitter = 0x1p32L + 1;
-
-// The Taylor coefficients from x^5/5! to x^21/21!, and from x^4/4! to x^22/22!,
-// each the Extended nearest to it: on |x| <= pi/4 the first term left out is
-// below 2^-66 of the value.
-constexpr std::array<Extended, 9> kSineCoefficients = {
-    0x8.888888888888889p-10L,  -0xd.00d00d00d00d00dp-16L, 0xb.8ef1d2ab6399c7dp-22L,
-    -0xd.7322b3faa271c7fp-29L, 0xb.092309d43684be5p-36L,  -0xd.73f9f399dc0f88fp-44L,
-    0xc.a963b81856a5359p-52L,  -0x9.7a4da340a0ab926p-60L, 0xb.8dc77b6e7ab8c5fp-69L,
-};
-constexpr Extended kMinusOneSixth = -0xa.aaaaaaaaaaaaaabp-6L;
-constexpr std::array<Extended, 10> kCosineCoefficients = {
-    0xa.aaaaaaaaaaaaaabp-8L,   -0xb.60b60b60b60b60bp-13L, 0xd.00d00d00d00d00dp-19L,
-    -0x9.3f27dbbc4fae397p-25L, 0x8.f76c77fc6c4bdaap-32L,  -0xc.9cba54603e4e906p-40L,
-    0xd.73f9f399dc0f88fp-48L,  -0xb.413c31dcbecbbdep-56L, 0xf.2a15d201011283dp-65L,
-    -0x8.671cb6dbfc294a3p-73L,
-};
 
 // A value carried as hi + lo, more precisely than one Extended holds it.
 struct Pair {
