@@ -22,7 +22,7 @@ void Startup::BeforeApplication(ProgramState& state) {
     QApplication::setApplicationVersion(QStringLiteral(ZAHLBRETT_VERSION));
     // Dead keys are typed by the text fields themselves ("^" then "2" types
     // "^2"), so Qt's own composing of them stays off; an input method that
-    // the user chose is left alone.
+    // the user chose is left alone. Wayland needs more: see the constructor.
     if (!qEnvironmentVariableIsSet("QT_IM_MODULE") && !qEnvironmentVariableIsSet("QT_IM_MODULES"))
         qputenv("QT_IM_MODULE", "none");
     // The layout's pixels are logical pixels: positions, sizes and fonts grow
@@ -44,6 +44,8 @@ Startup::Startup(QApplication& application, ProgramState& state)
         QApplication::installTranslator(&qtTexts_);
 
     application.installEventFilter(&decimalMark_);
+    if (qgetenv("QT_IM_MODULE") == "none")
+        application.installEventFilter(&noInputMethod_);
 }
 
 }  // namespace zahlbrett

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "app/DecimalMark.h"
+#include "app/NoInputMethod.h"
 #include "app/ProgramState.h"
 
 class QApplication;
@@ -20,13 +21,15 @@ public:
     // keys left to the text fields, and the scaling of the layout's pixels.
     static void BeforeApplication(ProgramState& state);
 
-    // With it: desktop entry, icon, Qt's own texts in German,
-    // and the watch for changes of the locale. Lives as long as the application.
+    // With it: desktop entry, icon, Qt's own texts in German, the watch for
+    // changes of the locale, and, unless the user chose an input method, no
+    // widget taking input-method text. Lives as long as the application.
     Startup(QApplication& application, ProgramState& state);
 
 private:
     QTranslator qtTexts_;
     DecimalMarkWatcher decimalMark_;
+    NoInputMethod noInputMethod_;
 };
 
 }  // namespace zahlbrett
