@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QVersionNumber>
 
 #include "numeric/Fpu.h"
 
@@ -46,6 +47,11 @@ Startup::Startup(QApplication& application, ProgramState& state)
     application.installEventFilter(&decimalMark_);
     if (qgetenv("QT_IM_MODULE") == "none")
         application.installEventFilter(&noInputMethod_);
+    // From 6.5 on, Qt's Wayland plugin may give a window a fractional scale
+    // of its own, which need not match its screen's.
+    if (QGuiApplication::platformName() == QLatin1String("wayland") &&
+        QLibraryInfo::version() < QVersionNumber(6, 5))
+        scaleFollower_.emplace();
 }
 
 }  // namespace zahlbrett

@@ -5,9 +5,12 @@
 
 #include <QTranslator>
 
+#include <optional>
+
 #include "app/DecimalMark.h"
 #include "app/NoInputMethod.h"
 #include "app/ProgramState.h"
+#include "app/ScaleFollower.h"
 
 class QApplication;
 
@@ -22,14 +25,16 @@ public:
     static void BeforeApplication(ProgramState& state);
 
     // With it: desktop entry, icon, Qt's own texts in German, the watch for
-    // changes of the locale, and, unless the user chose an input method, no
-    // widget taking input-method text. Lives as long as the application.
+    // changes of the locale, unless the user chose an input method no widget
+    // taking input-method text, and on Wayland the windows following a new
+    // scale of their screen. Lives as long as the application.
     Startup(QApplication& application, ProgramState& state);
 
 private:
     QTranslator qtTexts_;
     DecimalMarkWatcher decimalMark_;
     NoInputMethod noInputMethod_;
+    std::optional<ScaleFollower> scaleFollower_;
 };
 
 }  // namespace zahlbrett
