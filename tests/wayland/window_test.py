@@ -274,7 +274,11 @@ def main():
     loader = unittest.TestLoader()
     suite = unittest.TestSuite(loader.loadTestsFromTestCase(case)
                                for case in (TypingAndClicking, Scale))
-    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    try:
+        result = unittest.TextTestRunner(verbosity=2).run(suite)
+    finally:
+        if session is not None:
+            session.close()
     sys.exit(0 if result.wasSuccessful() else 1)
 
 
