@@ -126,8 +126,8 @@ class RunningProgram:
         return other_output(self.protocol_log())
 
     def popups(self):
-        from surface_log import open_popups
-        return open_popups(self.protocol_log())
+        from surface_log import shown_popups
+        return shown_popups(self.protocol_log())
 
     def end(self):
         self.process.terminate()
