@@ -41,8 +41,8 @@ class AccessibleProgram:
                     self._application = application
         return self._application
 
-    def find(self, name=None, role=None, showing=True):
-        """The first widget named `name` and of `role`, either left out if None; or None."""
+    def find(self, name=None, role=None):
+        """The first shown widget named `name` and of `role`, either left out if None; or None."""
         application = self.application()
         if application is None:
             return None
@@ -50,7 +50,7 @@ class AccessibleProgram:
             if (name is not None and accessible.get_name() != name) or (
                     role is not None and accessible.get_role() != role):
                 continue
-            if not showing or self.has_state(accessible, Atspi.StateType.SHOWING):
+            if self.has_state(accessible, Atspi.StateType.SHOWING):
                 return accessible
         return None
 

@@ -46,8 +46,7 @@ def wait_until(check, seconds, what):
 
 
 class WaylandSession:
-    def __init__(self, scale=1):
-        self.scale = scale
+    def __init__(self):
         self._children = []
         self._seat = None
         self.folder = tempfile.mkdtemp(prefix="zahlbrett-wayland-")
@@ -112,7 +111,7 @@ class WaylandSession:
         config = self._path("sway.conf")
         with open(config, "w") as file:
             file.write("xwayland disable\n"
-                       f"output HEADLESS-1 mode 1280x1024 position 0 0 scale {self.scale}\n"
+                       "output HEADLESS-1 mode 1280x1024 position 0 0 scale 1\n"
                        "focus_follows_mouse no\n"
                        "default_border none\n"
                        "default_floating_border none\n"

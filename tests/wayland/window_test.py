@@ -19,6 +19,12 @@ import subprocess
 import sys
 import unittest
 
+from surface_log import Frame, last_toplevel_frame, other_output, shown_popups
+from wayland_session import WaylandSession, wait_until
+
+# accessible_window is imported where it is used: it needs Python's AT-SPI binding, whose absence
+# skips the test.
+
 SKIPPED = 77
 # Each wait for the window to catch up; generous, for a loaded machine.
 CATCH_UP_SECONDS = 15
@@ -49,7 +55,6 @@ def missing_packages(qtpaths):
 
 def setUpModule():
     global session
-    from wayland_session import WaylandSession
     session = WaylandSession().__enter__()
     # AT-SPI in this process reads the session's bus from the environment.
     os.environ.update(session.environment)
@@ -76,8 +81,6 @@ class RunningProgram:
                       "the window, with the focus in Eingabe")
 
     def wait_for(self, check, what):
-        from wayland_session import wait_until
-
         def checked():
             if self.process.poll() is not None:
                 raise AssertionError(f"the program ended with status {self.process.returncode}")
@@ -122,11 +125,9 @@ class RunningProgram:
         return session.read_log(self._errors)
 
     def errors(self):
-        from surface_log import other_output
         return other_output(self.protocol_log())
 
     def popups(self):
-        from surface_log import shown_popups
         return shown_popups(self.protocol_log())
 
     def end(self):
@@ -220,7 +221,6 @@ class Scale(unittest.TestCase):
     def test_window_draws_at_its_outputs_scale(self):
         """Started at scale 2, then at a new scale of its output, then moved to another output:
         each time the window draws at the scale of its output and keeps its logical size."""
-        from surface_log import Frame, last_toplevel_frame
         steps = (
             ("started at scale 2", (), 2),
             ("its output set to scale 1", (("output", "HEADLESS-1", "scale", "1"),), 1),
@@ -283,5 +283,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     main()
