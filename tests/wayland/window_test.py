@@ -87,17 +87,26 @@ class RunningProgram:
             return check()
         return wait_until(checked, CATCH_UP_SECONDS, what)
 
+    def _find_window(self):
+        """The window's node in the compositor's tree and the name of its output, or Nones."""
+        def search(node, output):
+            output = node["name"] if node.get("type") == "output" else output
+            if node.get("pid") == self.process.pid:
+                return node, output
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                found = search(child, output)
+                if found[0]:
+                    return found
+            return None, None
+        return search(session.sway("-t", "get_tree"), None)
+
     def window(self):
         """The window's node in the compositor's tree, or None."""
-        def search(node):
-            if node.get("pid") == self.process.pid:
-                return node
-            for child in node.get("nodes", []) + node.get("floating_nodes", []):
-                found = search(child)
-                if found:
-                    return found
-            return None
-        return search(session.sway("-t", "get_tree"))
+        return self._find_window()[0]
+
+    def output(self):
+        """The name of the output the window is on, or None."""
+        return self._find_window()[1]
 
     def click(self, accessible, x_fraction=0.5, button="button1"):
         node = self.window()
@@ -219,19 +228,29 @@ class TypingAndClicking(unittest.TestCase):
 
 class Scale(unittest.TestCase):
     def test_window_draws_at_its_outputs_scale(self):
-        """Started at scale 2, then at a new scale of its output, then moved to another output:
-        each time the window draws at the scale of its output and keeps its logical size."""
-        steps = (
-            ("started at scale 2", (), 2),
-            ("its output set to scale 1", (("output", "HEADLESS-1", "scale", "1"),), 1),
-            ("its output set to scale 2", (("output", "HEADLESS-1", "scale", "2"),), 2),
-            ("moved to a second output of scale 2", (
-                ("output", "HEADLESS-1", "scale", "1"), ("create_output",),
-                ("output", "HEADLESS-2", "mode", "1280x1024", "position", "1280", "0", "scale",
-                 "2"), ("move", "container", "to", "output", "HEADLESS-2")), 2),
-        )
+        """Started at scale 2, then at a new scale of its output, then moved to another output and
+        that output's scale changed: each time the window draws at the scale of its output and
+        keeps its logical size."""
         session.sway("output", "HEADLESS-1", "scale", "2")
         program = RunningProgram("scaled", {})
+        # Moved as a user drags it, with the focus: where new windows open, so a window that the
+        # program makes anew reappears there.
+        move = (("create_output",),
+                ("output", "HEADLESS-2", "mode", "1280x1024", "position", "1280", "0", "scale",
+                 "2"),
+                ("move", "container", "to", "output", "HEADLESS-2"),
+                (f"[pid={program.process.pid}]", "focus"))
+        steps = (
+            # step, sway's commands, the window's output, its scale
+            ("started at scale 2", (), "HEADLESS-1", 2),
+            ("its output set to scale 1", (("output", "HEADLESS-1", "scale", "1"),),
+             "HEADLESS-1", 1),
+            ("moved to a second output of scale 2", move, "HEADLESS-2", 2),
+            ("that output set to scale 1", (("output", "HEADLESS-2", "scale", "1"),),
+             "HEADLESS-2", 1),
+            ("that output set to scale 2", (("output", "HEADLESS-2", "scale", "2"),),
+             "HEADLESS-2", 2),
+        )
         session.type("1+1")
         program.expect_text("Eingabe", "1+1")
         logical_size = None
@@ -245,7 +264,7 @@ class Scale(unittest.TestCase):
             size = node["window_rect"]["width"], node["window_rect"]["height"]
             return size if frame == Frame(scale, size[0] * scale, size[1] * scale) else None
 
-        for step, commands, scale in steps:
+        for step, commands, output, scale in steps:
             with self.subTest(step):
                 for command in commands:
                     session.sway(*command)
@@ -256,6 +275,7 @@ class Scale(unittest.TestCase):
                               f"{seen['node'] and seen['node']['window_rect']}")
                 logical_size = logical_size or size
                 self.assertEqual(size, logical_size, "logical size")
+                self.assertEqual(program.output(), output)
                 self.assertEqual(program.widgets.text("Eingabe"), "1+1")
         program.end()
 
