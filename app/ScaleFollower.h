@@ -17,7 +17,9 @@ namespace zahlbrett {
 // output it is on reaches the screen but not the window, which goes on drawing
 // at the old scale for the compositor to stretch. A window that no longer
 // matches its screen gets a new native window, which starts at the screen's
-// scale; its widgets, their state and the logical geometry stay as they are.
+// scale; its widgets, their state and the logical geometry stay as they are,
+// and the compositor places it as it places a new window. Hiding and showing
+// it again is not enough: Qt keeps the old scale for the new surface.
 class ScaleFollower : public QObject {
     Q_OBJECT
 
