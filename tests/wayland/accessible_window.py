@@ -7,12 +7,15 @@ On Wayland a program does not know where its windows are on the desktop; what AT
 coordinates are the program's own. A widget's place on the desktop is therefore its offset from
 the main window, as the program reports both, added to the main window's place that the compositor
 reports.
+
+A widget that goes away while it is read (a window made anew) reads as not there yet, so that the
+callers' polling tries again.
 """
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 MAIN_WINDOW = "Zahlbrett"
 
@@ -46,21 +49,30 @@ class AccessibleProgram:
         application = self.application()
         if application is None:
             return None
-        for accessible in _walk(application):
-            if (name is not None and accessible.get_name() != name) or (
-                    role is not None and accessible.get_role() != role):
-                continue
-            if self.has_state(accessible, Atspi.StateType.SHOWING):
-                return accessible
+        try:
+            for accessible in _walk(application):
+                if (name is not None and accessible.get_name() != name) or (
+                        role is not None and accessible.get_role() != role):
+                    continue
+                if self.has_state(accessible, Atspi.StateType.SHOWING):
+                    return accessible
+        except GLib.Error:
+            pass
         return None
 
     def text(self, name):
         accessible = self.find(name)
-        return None if accessible is None else Atspi.Text.get_text(accessible, 0, -1)
+        try:
+            return None if accessible is None else Atspi.Text.get_text(accessible, 0, -1)
+        except GLib.Error:
+            return None
 
     def is_focused(self, name):
         accessible = self.find(name)
-        return accessible is not None and self.has_state(accessible, Atspi.StateType.FOCUSED)
+        try:
+            return accessible is not None and self.has_state(accessible, Atspi.StateType.FOCUSED)
+        except GLib.Error:
+            return False
 
     @staticmethod
     def has_state(accessible, state):
