@@ -180,6 +180,7 @@ class TypingAndClicking(unittest.TestCase):
             ("Eingabe", (*circumflex, "a"), "â", None),
             ("Eingabe", ("3", *circumflex, "-k", "space"), "3^", None),
             ("Eingabe", ("3", *circumflex, "-k", "BackSpace", "4"), "4", "4"),
+            ("Eingabe", ("3", *circumflex, "-k", "Return", "4"), "3\n4", None),
             ("Eingabe", ("3", "-M", "altgr", "-k", "twosuperior", "-m", "altgr"), "3²", None),
             ("Variable a", ("3", *circumflex, "2"), "3^2", None),
         )
