@@ -122,6 +122,10 @@ void THauptformular::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         Enter->setFocus();
     }
 
+    // The desktop's help key; in an open drop-down list it stays the list's.
+    if (key == Qt::Key_F1 && modifiers == Qt::NoModifier && !QApplication::activePopupWidget())
+        HelpClick();
+
     if (modifiers != Qt::AltModifier)
         return;
     switch (key) {

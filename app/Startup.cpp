@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QVersionNumber>
 
 #include "numeric/Fpu.h"
 
@@ -22,7 +23,7 @@ void Startup::BeforeApplication(ProgramState& state) {
     QApplication::setApplicationVersion(QStringLiteral(ZAHLBRETT_VERSION));
     // Dead keys are typed by the text fields themselves ("^" then "2" types
     // "^2"), so Qt's own composing of them stays off; an input method that
-    // the user chose is left alone.
+    // the user chose is left alone. Wayland needs more: see the constructor.
     if (!qEnvironmentVariableIsSet("QT_IM_MODULE") && !qEnvironmentVariableIsSet("QT_IM_MODULES"))
         qputenv("QT_IM_MODULE", "none");
     // The layout's pixels are logical pixels: positions, sizes and fonts grow
@@ -44,6 +45,13 @@ Startup::Startup(QApplication& application, ProgramState& state)
         QApplication::installTranslator(&qtTexts_);
 
     application.installEventFilter(&decimalMark_);
+    if (qgetenv("QT_IM_MODULE") == "none")
+        application.installEventFilter(&noInputMethod_);
+    // From 6.5 on, Qt's Wayland plugin may give a window a fractional scale
+    // of its own, which need not match its screen's.
+    if (QGuiApplication::platformName() == QLatin1String("wayland") &&
+        QLibraryInfo::version() < QVersionNumber(6, 5))
+        scaleFollower_.emplace();
 }
 
 }  // namespace zahlbrett

@@ -5,8 +5,12 @@
 
 #include <QTranslator>
 
+#include <optional>
+
 #include "app/DecimalMark.h"
+#include "app/NoInputMethod.h"
 #include "app/ProgramState.h"
+#include "app/ScaleFollower.h"
 
 class QApplication;
 
@@ -20,13 +24,17 @@ public:
     // keys left to the text fields, and the scaling of the layout's pixels.
     static void BeforeApplication(ProgramState& state);
 
-    // With it: desktop entry, icon, Qt's own texts in German,
-    // and the watch for changes of the locale. Lives as long as the application.
+    // With it: desktop entry, icon, Qt's own texts in German, the watch for
+    // changes of the locale, unless the user chose an input method no widget
+    // taking input-method text, and on Wayland the windows following a new
+    // scale of their screen. Lives as long as the application.
     Startup(QApplication& application, ProgramState& state);
 
 private:
     QTranslator qtTexts_;
     DecimalMarkWatcher decimalMark_;
+    NoInputMethod noInputMethod_;
+    std::optional<ScaleFollower> scaleFollower_;
 };
 
 }  // namespace zahlbrett

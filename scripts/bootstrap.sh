@@ -22,6 +22,7 @@ test_packages=(
     libgtest-dev libbenchmark-dev libmpfr-dev qt6-base-private-dev
     clang-14 libfuzzer-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file lintian reuse man-db
+    sway wtype dbus at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-wayland locales
 )
 
 case "$mode" in
@@ -43,6 +44,13 @@ if [ "${#missing[@]}" -gt 0 ]; then
     as_root apt-get update
     as_root env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The Wayland test starts the window under de_DE.UTF-8, which a new system has not generated.
+if [ "$mode" = test ] && ! locale -a | grep -qx 'de_DE.utf8'; then
+    as_root sh -c "grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null ||
+        echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen"
+    as_root locale-gen
 fi
 
 jobs=$(nproc)

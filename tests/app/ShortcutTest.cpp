@@ -120,6 +120,9 @@ private slots:
 
     void escInPopupIsPreviewedOnlyInPickerList_data();
     void escInPopupIsPreviewedOnlyInPickerList();
+
+    void f1OpensHelpContents_data();
+    void f1OpensHelpContents();
 };
 
 void ShortcutTest::shortcut_data() {
@@ -334,6 +337,54 @@ void ShortcutTest::escInPopupIsPreviewedOnlyInPickerList() {
         QCOMPARE(w.Result->text(), kNoPass);
         QCOMPARE(f.Focused(), target);
     }
+}
+
+void ShortcutTest::f1OpensHelpContents_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("inList");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("F1 in Enter") << "Enter" << Qt::KeyboardModifiers{} << false << true;
+    QTest::newRow("F1 in A") << "A" << Qt::KeyboardModifiers{} << false << true;
+    QTest::newRow("F1 in Result") << "Result" << Qt::KeyboardModifiers{} << false << true;
+    QTest::newRow("F1 in the picker's text")
+        << "Funktionen" << Qt::KeyboardModifiers{} << false << true;
+    QTest::newRow("F1 in the picker's drop-down list")
+        << "Funktionen" << Qt::KeyboardModifiers{} << true << false;
+    QTest::newRow("Shift+F1") << "Enter" << Qt::KeyboardModifiers{Qt::ShiftModifier} << false
+                              << false;
+    QTest::newRow("Ctrl+F1") << "Enter" << Qt::KeyboardModifiers{Qt::ControlModifier} << false
+                             << false;
+}
+
+void ShortcutTest::f1OpensHelpContents() {
+    QFETCH(QString, control);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, inList);
+    QFETCH(bool, opens);
+    WindowFixture f;
+    THauptformular& w = f.window();
+    Type(f, QStringLiteral("2+3"));
+    auto* target = w.findChild<QWidget*>(control);
+    QVERIFY(target);
+    target->setFocus();
+    if (inList) {
+        w.Funktionen->showPopup();
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_F1, modifiers);
+        w.Funktionen->hidePopup();
+    } else {
+        QTest::keyClick(target, Qt::Key_F1, modifiers);
+    }
+
+    QCOMPARE(f.helpRequests.size(), std::size_t{opens ? 1U : 0U});
+    if (opens) {
+        QCOMPARE(f.helpRequests[0].owner, static_cast<QWidget*>(&w));
+        QCOMPARE(f.helpRequests[0].context, 1);
+    }
+    // F1 types nothing.
+    QCOMPARE(w.Enter->toPlainText(), QStringLiteral("2+3"));
 }
 
 QTEST_MAIN(ShortcutTest)
