@@ -363,9 +363,9 @@ void ShortcutTest::f1OpensHelpContents() {
     QFETCH(bool, inList);
     QFETCH(bool, opens);
     WindowFixture f;
-    THauptformular& w = f.window();
+    const WindowControls& w = f.controls();
     Type(f, QStringLiteral("2+3"));
-    auto* target = w.findChild<QWidget*>(control);
+    auto* target = f.window().findChild<QWidget*>(control);
     QVERIFY(target);
     target->setFocus();
     if (inList) {
@@ -380,7 +380,7 @@ void ShortcutTest::f1OpensHelpContents() {
 
     QCOMPARE(f.helpRequests.size(), std::size_t{opens ? 1U : 0U});
     if (opens) {
-        QCOMPARE(f.helpRequests[0].owner, static_cast<QWidget*>(&w));
+        QCOMPARE(f.helpRequests[0].owner, static_cast<QWidget*>(&f.window()));
         QCOMPARE(f.helpRequests[0].context, 1);
     }
     // F1 types nothing.
