@@ -91,7 +91,7 @@ void THauptformular::CalcResult() {
     if (outcome.kind == PassOutcome::Kind::Fault)
         RaiseFault(outcome.fault);
     Result->setText(FromEightBit(OutcomeText(outcome, state_.DecimalMark)));
-    if (outcome.kind == PassOutcome::Kind::Fehler)
+    if (outcome.kind == PassOutcome::Kind::UnmatchedParenthesis)
         return;
     state_.LastResult = outcome.kind == PassOutcome::Kind::Value ? outcome.value : 0;
     ApplyFocusRule();

@@ -65,18 +65,50 @@ private:
     std::vector<Checkpoint<State>> checkpoints_;
 };
 
-// The full pass records nothing; its loop compiles as if this did not exist.
+// Where a run of a mode starts, and whether it leaves checkpoints on its way.
+template <class State>
+class Resumption {
+public:
+    // At the start of the text, leaving nothing: the full pass.
+    static Resumption FromStart() { return {nullptr, false}; }
+
+    // At the trail's last checkpoint (the start when it has none), adding a
+    // checkpoint to it once every spacing: the incremental pass's first run.
+    static Resumption FromLastCheckpointRecording(CheckpointTrail<State>& trail) {
+        return {&trail, true};
+    }
+
+    // At the trail's last checkpoint, leaving the trail as it is: the checked
+    // run after a pending fault, from the last checkpoint that the deferred
+    // run passed with no fault pending.
+    static Resumption FromLastCheckpoint(CheckpointTrail<State>& trail) { return {&trail, false}; }
+
+    // The checkpoint to start from; null for the start of the text.
+    const Checkpoint<State>* From() const { return trail_ ? trail_->Last() : nullptr; }
+
+    // The trail to record into; null when the run records nothing.
+    CheckpointTrail<State>* RecordingTrail() const { return records_ ? trail_ : nullptr; }
+
+private:
+    Resumption(CheckpointTrail<State>* trail, bool records) : trail_(trail), records_(records) {}
+
+    CheckpointTrail<State>* trail_;
+    bool records_;
+};
+
+// A run that records nothing; its loop compiles as if this did not exist.
 struct NoCheckpoints {
     static constexpr bool kRecords = false;
     bool Due(const char*) const { return false; }
     template <class Save>
-    void Record(const char*, bool, Save) {}
+    void ThrowPendingFaultOrRecord(const char*, bool, Save) {}
 };
 
-// Records a scan's state into a trail, once every spacing of the trail. A scan that
-// defers the operators' fault tests is of use only while no fault is pending:
-// a pending fault is thrown at the next checkpoint, so the scan ends there,
-// and every checkpoint it leaves is one the checked scan passes through too.
+// Records a scan's state into a trail, once every spacing of the trail. A scan
+// that defers the operators' fault tests is of use only while no fault is
+// pending: a pending fault is thrown at the next checkpoint instead of
+// recording it, so the scan ends there, and every checkpoint it leaves is one
+// the checked scan passes through too.
 template <class State>
 class CheckpointRecorder {
 public:
@@ -91,7 +123,8 @@ public:
 
     // `save` gives the loop's state; the error flag is the pass's own.
     template <class Save>
-    [[gnu::noinline]] void Record(const char* cursor, bool errorFlag, Save save) {
+    [[gnu::noinline]] void ThrowPendingFaultOrRecord(const char* cursor, bool errorFlag,
+                                                     Save save) {
         fpu::ThrowIfFaulted();
         // The end of the text is no checkpoint: appending changes its lookahead.
         if (cursor == end_)

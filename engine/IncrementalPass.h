@@ -28,8 +28,8 @@ public:
 
     // EvaluatePass(text, mode, inputs). `firstChange`: the text agrees with
     // the text of the last call in every byte before this position (0 when
-    // nothing is known). A change of mode, angle unit or variable starts from
-    // the beginning.
+    // nothing is known). A change of mode or of the inputs (SameInputs)
+    // starts from the beginning.
     PassOutcome Evaluate(std::string_view text, std::size_t firstChange, Mode mode,
                          const PassInputs& inputs);
 
@@ -37,13 +37,11 @@ public:
     std::size_t CheckpointBytes() const;
 
 private:
-    bool SameSetting(Mode mode, const PassInputs& inputs) const;
-
-    struct Trails;
-    std::unique_ptr<Trails> trails_;
-    bool started_ = false;
-    Mode mode_ = Mode::Math;
-    PassInputs setting_;
+    struct Trail;
+    std::unique_ptr<Trail> trail_;
+    std::size_t spacing_;
+    // The inputs the checkpoints were found with.
+    PassInputs inputs_;
 };
 
 }  // namespace zahlbrett

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "engine/Checkpoints.h"
+#include "engine/MathLevels.h"
 #include "engine/OperandValue.h"
-#include "engine/PrecedenceLevels.h"
 #include "numeric/Operators.h"
 
 namespace zahlbrett {
@@ -39,9 +39,9 @@ int Rank(char c) { return kRanks[static_cast<unsigned char>(c)]; }
 // while the loop runs, as long as its address never escapes: the levels are
 // kept apart, and every step is inlined into Run (forced: left to itself,
 // the compiler inlines them too, but the loop measured 5 to 12 % slower).
-class PrecedenceEvaluator {
+class MathEvaluator {
 public:
-    PrecedenceEvaluator(std::string_view text, Levels& levels, PassContext& context)
+    MathEvaluator(std::string_view text, Levels& levels, PassContext& context)
         : tokens_(text), levels_(levels), context_(context) {
         levels_.openedBy[0] = kEndClass;
         levels_.noOperand[0] = true;
@@ -49,8 +49,8 @@ public:
     }
 
     // Resumes at a checkpoint; its state is already restored into `levels`.
-    PrecedenceEvaluator(std::string_view text, const Checkpoint<PrecedenceState>& from,
-                        Levels& levels, PassContext& context)
+    MathEvaluator(std::string_view text, const Checkpoint<MathState>& from, Levels& levels,
+                  PassContext& context)
         : tokens_(text, from.position), levels_(levels), context_(context),
           highestLevel_(from.state.highestLevel), level_(from.state.level),
           functionAwaiting_(from.state.functionAwaiting) {
@@ -58,7 +58,7 @@ public:
     }
 
     template <class Recorder>
-    [[gnu::always_inline]] inline PrecedenceOutcome Run(Recorder& recorder);
+    [[gnu::always_inline]] inline MathOutcome Run(Recorder& recorder);
 
 private:
     enum class Flow { Continue, Unmatched, TooDeep };
@@ -82,16 +82,17 @@ private:
 };
 
 template <class Recorder>
-PrecedenceOutcome PrecedenceEvaluator::Run(Recorder& recorder) {
+MathOutcome MathEvaluator::Run(Recorder& recorder) {
     for (;;) {
         if constexpr (Recorder::kRecords) {
             // The state goes by value: the evaluator's address stays its own.
             if (recorder.Due(tokens_.Cursor())) [[unlikely]]
-                recorder.Record(tokens_.Cursor(), context_.errorFlag,
-                                [&levels = levels_, level = level_, highest = highestLevel_,
-                                 awaiting = functionAwaiting_] {
-                                    return PrecedenceState::Save(levels, level, highest, awaiting);
-                                });
+                recorder.ThrowPendingFaultOrRecord(
+                    tokens_.Cursor(), context_.errorFlag,
+                    [&levels = levels_, level = level_, highest = highestLevel_,
+                     awaiting = functionAwaiting_] {
+                        return MathState::Save(levels, level, highest, awaiting);
+                    });
         }
         Token token = tokens_.NextUnclassified();
         if (token.kind == kWordClass)
@@ -123,20 +124,19 @@ PrecedenceOutcome PrecedenceEvaluator::Run(Recorder& recorder) {
             CloseLevels(kEndClass);
             // Level 0 holds a value once it has had an operand.
             if (tokens_.Finished())
-                return {PrecedenceOutcome::End::Value,
+                return {MathOutcome::End::Value,
                         levels_.noOperand[0] ? Extended(0) : levels_.value[0]};
             break;
         default: break;
         }
         if (flow == Flow::Unmatched)
-            return {PrecedenceOutcome::End::Unmatched};
+            return {MathOutcome::End::Unmatched};
         if (flow == Flow::TooDeep)
-            return {PrecedenceOutcome::End::TooDeep};
+            return {MathOutcome::End::TooDeep};
     }
 }
 
-PrecedenceEvaluator::Flow PrecedenceEvaluator::OpenLevel(char opener, Extended value,
-                                                         bool noOperand) {
+MathEvaluator::Flow MathEvaluator::OpenLevel(char opener, Extended value, bool noOperand) {
     if (level_ + 1 == kLevelCount)
         return Flow::TooDeep;
     ++level_;
@@ -152,7 +152,7 @@ PrecedenceEvaluator::Flow PrecedenceEvaluator::OpenLevel(char opener, Extended v
 
 // Hands currentValue_ to the current level. The waiting operation is deferred
 // to a new level when the lookahead binds tighter than it.
-PrecedenceEvaluator::Flow PrecedenceEvaluator::TakeOperand(char lookahead) {
+MathEvaluator::Flow MathEvaluator::TakeOperand(char lookahead) {
     if (levels_.noOperand[level_]) {
         levels_.value[level_] = currentValue_;
         levels_.noOperand[level_] = false;
@@ -166,7 +166,7 @@ PrecedenceEvaluator::Flow PrecedenceEvaluator::TakeOperand(char lookahead) {
     return Flow::Continue;
 }
 
-PrecedenceEvaluator::Flow PrecedenceEvaluator::CloseParenthesis() {
+MathEvaluator::Flow MathEvaluator::CloseParenthesis() {
     CloseLevels(')');
     if (levels_.openedBy[level_] == kEndClass)
         return Flow::Unmatched;
@@ -195,7 +195,7 @@ PrecedenceEvaluator::Flow PrecedenceEvaluator::CloseParenthesis() {
 
 // Completes the deferred levels of rank from "^" down to the delimiter's own
 // ("+" for the closing characters), each kind at most once.
-void PrecedenceEvaluator::CloseLevels(char delimiter) {
+void MathEvaluator::CloseLevels(char delimiter) {
     const int lowest = std::max(Rank(delimiter), 1);
     // One look at the level per completion: a level is completed when its
     // rank lies below the one completed last.
@@ -204,14 +204,14 @@ void PrecedenceEvaluator::CloseLevels(char delimiter) {
         CompleteLevel();
 }
 
-void PrecedenceEvaluator::CompleteLevel() {
+void MathEvaluator::CompleteLevel() {
     currentValue_ = levels_.value[level_];
     --level_;
     ApplyOperator(levels_.value[level_], levels_.pendingOperator[level_], currentValue_, context_);
 }
 
 // A sign before the first operand starts the level from zero.
-void PrecedenceEvaluator::SetOperator(char op) {
+void MathEvaluator::SetOperator(char op) {
     CloseLevels(op);
     if (levels_.noOperand[level_]) {
         levels_.value[level_] = 0;
@@ -220,7 +220,7 @@ void PrecedenceEvaluator::SetOperator(char op) {
     levels_.pendingOperator[level_] = op;
 }
 
-void PrecedenceEvaluator::ApplyFactorial() {
+void MathEvaluator::ApplyFactorial() {
     if (levels_.noOperand[level_])
         context_.errorFlag = true;
     else
@@ -229,7 +229,7 @@ void PrecedenceEvaluator::ApplyFactorial() {
 
 // The next "(" becomes the function's argument; the two slots above take the
 // first and second argument.
-void PrecedenceEvaluator::ReadFunctionName(FunctionId function) {
+void MathEvaluator::ReadFunctionName(FunctionId function) {
     levels_.function[level_] = function;
     functionAwaiting_ = true;
     levels_.value[level_ + 1] = 0;
@@ -238,27 +238,20 @@ void PrecedenceEvaluator::ReadFunctionName(FunctionId function) {
 
 }  // namespace
 
-PrecedenceOutcome EvaluateWithPrecedence(std::string_view text, PassContext& context) {
+MathOutcome MathMode::Evaluate(std::string_view text, PassContext& context,
+                               Resumption<State> resumption) {
     Levels levels;
-    NoCheckpoints none;
-    return PrecedenceEvaluator(text, levels, context).Run(none);
-}
-
-PrecedenceOutcome ResumeWithPrecedence(std::string_view text,
-                                       const Checkpoint<PrecedenceState>* from,
-                                       PassContext& context,
-                                       CheckpointTrail<PrecedenceState>* trail) {
-    Levels levels;
+    const Checkpoint<State>* from = resumption.From();
     if (from)
         from->state.Restore(levels);
-    PrecedenceEvaluator evaluator = from ? PrecedenceEvaluator(text, *from, levels, context)
-                                         : PrecedenceEvaluator(text, levels, context);
-    if (!trail) {
-        NoCheckpoints none;
-        return evaluator.Run(none);
+    MathEvaluator evaluator =
+        from ? MathEvaluator(text, *from, levels, context) : MathEvaluator(text, levels, context);
+    if (CheckpointTrail<State>* trail = resumption.RecordingTrail()) {
+        CheckpointRecorder<State> recorder(text, *trail);
+        return evaluator.Run(recorder);
     }
-    CheckpointRecorder<PrecedenceState> recorder(text, *trail);
-    return evaluator.Run(recorder);
+    NoCheckpoints none;
+    return evaluator.Run(none);
 }
 
 }  // namespace zahlbrett

@@ -6,14 +6,14 @@
 #include <string_view>
 
 #include "engine/Checkpoints.h"
+#include "engine/MathLevels.h"
 #include "engine/PassContext.h"
-#include "engine/PrecedenceLevels.h"
 #include "numeric/Extended.h"
 
 namespace zahlbrett {
 
-// How an evaluation with precedence ends.
-struct PrecedenceOutcome {
+// How a run of the mathematical mode ends.
+struct MathOutcome {
     enum class End {
         Value,      // the last token was read; `value` is level 0
         Unmatched,  // a ")" with no "(" open: the pass ends with "Fehler"
@@ -25,15 +25,14 @@ struct PrecedenceOutcome {
 
 // The mathematical mode: operator precedence, parentheses, function calls and
 // the extra arguments of max and min, in one scan with a stack of levels and
-// one token of lookahead. Faults of the operators are thrown.
-PrecedenceOutcome EvaluateWithPrecedence(std::string_view text, PassContext& context);
+// one token of lookahead.
+struct MathMode {
+    using State = MathState;
 
-// The same evaluation, resumed at a checkpoint of an earlier one whose text
-// agrees with `text` up to the checkpoint's position (from the start when
-// `from` is null), and leaving checkpoints in `trail` unless it is null.
-PrecedenceOutcome ResumeWithPrecedence(std::string_view text,
-                                       const Checkpoint<PrecedenceState>* from,
-                                       PassContext& context,
-                                       CheckpointTrail<PrecedenceState>* trail);
+    // Faults of the operators are thrown. A resumed run needs a text that
+    // agrees with the one of its checkpoint up to the checkpoint's position.
+    static MathOutcome Evaluate(std::string_view text, PassContext& context,
+                                Resumption<State> resumption = Resumption<State>::FromStart());
+};
 
 }  // namespace zahlbrett

@@ -14,8 +14,10 @@
 namespace zahlbrett {
 
 // The table of names: every word that means something in an expression. The
-// tokenizer's shortcuts and the window's function picker are derived from it,
-// so a new name needs an entry here and nothing else.
+// tokenizer's shortcuts and the window's function picker are derived from it.
+// A new function also needs its FunctionId and its computation in
+// numeric/Functions, and its name in the manual page and the help file (a
+// test holds both to this table); docs/architecture.md has the whole recipe.
 
 struct FunctionEntry {
     FunctionId id;
@@ -24,7 +26,7 @@ struct FunctionEntry {
     bool takesFurtherArguments = false;
 };
 
-inline constexpr std::array<FunctionEntry, kFunctionCount> kFunctions = {{
+inline constexpr auto kFunctions = std::to_array<FunctionEntry>({
     {FunctionId::Abs, "abs"},
     {FunctionId::Acos, "acos"},
     {FunctionId::Acosh, "acosh"},
@@ -42,7 +44,7 @@ inline constexpr std::array<FunctionEntry, kFunctionCount> kFunctions = {{
     {FunctionId::Sqr, "sqr"},
     {FunctionId::Tan, "tan"},
     {FunctionId::Tanh, "tanh"},
-}};
+});
 
 // The variables a to d and two constants.
 enum class ValueName : std::uint8_t { A, B, C, D, E, Pi };

@@ -11,7 +11,7 @@ std::string OutcomeText(const PassOutcome& outcome, char decimalMark) {
     switch (outcome.kind) {
     case PassOutcome::Kind::Value: return FormatNumber(outcome.value, decimalMark);
     case PassOutcome::Kind::Error: return "Error";
-    case PassOutcome::Kind::Fehler: return "Fehler";
+    case PassOutcome::Kind::UnmatchedParenthesis: return "Fehler";
     case PassOutcome::Kind::Fault: return ReportText(FaultMessage(outcome.fault));
     }
     return {};

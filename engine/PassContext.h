@@ -49,13 +49,14 @@ inline void ApplyOperator(Extended& slot, char op, Extended operand, PassContext
     slot = result;
 }
 
-// Applies a function to `value` in place; its own faults make an error.
+// Applies a function to `value` in place (FunctionValue); its own faults
+// make an error, a fault pending from before it is thrown.
 inline void ApplyFunction(FunctionId id, Extended& value, Extended secondOperand,
                           PassContext& context) {
     // A fault from before the function is not the function's own.
     if (context.deferOperatorChecks)
         fpu::ThrowIfFaulted();
-    value = ApplyFunction(id, value, secondOperand, context.inputs.unit, context.errorFlag);
+    value = FunctionValue(id, value, secondOperand, context.inputs.unit, context.errorFlag);
 }
 
 }  // namespace zahlbrett

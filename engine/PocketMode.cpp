@@ -13,9 +13,9 @@ namespace zahlbrett {
 namespace {
 
 template <class Recorder>
-[[gnu::always_inline]] inline Extended RunLeftToRight(std::string_view text, std::size_t position,
-                                                      LeftToRightState state, PassContext& context,
-                                                      Recorder& recorder) {
+[[gnu::always_inline]] inline Extended Run(std::string_view text, std::size_t position,
+                                           PocketState state, PassContext& context,
+                                           Recorder& recorder) {
     Tokenizer tokens(text, position);
     Extended running = state.running;
     char pendingOperator = state.pendingOperator;
@@ -23,8 +23,8 @@ template <class Recorder>
     for (;;) {
         if constexpr (Recorder::kRecords) {
             if (recorder.Due(tokens.Cursor())) [[unlikely]]
-                recorder.Record(tokens.Cursor(), context.errorFlag, [=] {
-                    return LeftToRightState{running, pendingOperator, noOperand};
+                recorder.ThrowPendingFaultOrRecord(tokens.Cursor(), context.errorFlag, [=] {
+                    return PocketState{running, pendingOperator, noOperand};
                 });
         }
         Token token = tokens.NextUnclassified();
@@ -78,23 +78,19 @@ template <class Recorder>
 
 }  // namespace
 
-Extended EvaluateLeftToRight(std::string_view text, PassContext& context) {
-    NoCheckpoints none;
-    return RunLeftToRight(text, 0, LeftToRightState{}, context, none);
-}
-
-Extended ResumeLeftToRight(std::string_view text, const Checkpoint<LeftToRightState>* from,
-                           PassContext& context, CheckpointTrail<LeftToRightState>* trail) {
+Extended PocketMode::Evaluate(std::string_view text, PassContext& context,
+                              Resumption<State> resumption) {
+    const Checkpoint<State>* from = resumption.From();
     const std::size_t position = from ? from->position : 0;
-    const LeftToRightState state = from ? from->state : LeftToRightState{};
+    const State state = from ? from->state : State{};
     if (from)
         context.errorFlag = from->errorFlag;
-    if (!trail) {
-        NoCheckpoints none;
-        return RunLeftToRight(text, position, state, context, none);
+    if (CheckpointTrail<State>* trail = resumption.RecordingTrail()) {
+        CheckpointRecorder<State> recorder(text, *trail);
+        return Run(text, position, state, context, recorder);
     }
-    CheckpointRecorder<LeftToRightState> recorder(text, *trail);
-    return RunLeftToRight(text, position, state, context, recorder);
+    NoCheckpoints none;
+    return Run(text, position, state, context, none);
 }
 
 }  // namespace zahlbrett

@@ -11,14 +11,8 @@
 
 namespace zahlbrett {
 
-// The pocket-calculator mode: one running value and one waiting operator,
-// each operator carried out as soon as its right operand arrives, strictly
-// from left to right. Brackets and ";" mean nothing here. Returns the running
-// value after the final "="; faults of the operators are thrown.
-Extended EvaluateLeftToRight(std::string_view text, PassContext& context);
-
 // The pocket mode's state between two tokens.
-struct LeftToRightState {
+struct PocketState {
     Extended running = 0;
     char pendingOperator = 0;
     bool noOperand = true;
@@ -26,10 +20,17 @@ struct LeftToRightState {
     std::size_t HeapBytes() const { return 0; }
 };
 
-// The same evaluation, resumed at a checkpoint of an earlier one whose text
-// agrees with `text` up to the checkpoint's position (from the start when
-// `from` is null), and leaving checkpoints in `trail` unless it is null.
-Extended ResumeLeftToRight(std::string_view text, const Checkpoint<LeftToRightState>* from,
-                           PassContext& context, CheckpointTrail<LeftToRightState>* trail);
+// The pocket-calculator mode: one running value and one waiting operator,
+// each operator carried out as soon as its right operand arrives, strictly
+// from left to right. Brackets and ";" mean nothing here.
+struct PocketMode {
+    using State = PocketState;
+
+    // Returns the running value after the final "="; faults of the operators
+    // are thrown. A resumed run needs a text that agrees with the one of its
+    // checkpoint up to the checkpoint's position.
+    static Extended Evaluate(std::string_view text, PassContext& context,
+                             Resumption<State> resumption = Resumption<State>::FromStart());
+};
 
 }  // namespace zahlbrett

@@ -4,9 +4,9 @@
 // libFuzzer target: a sequence of edits, each evaluated by the incremental
 // pass and by the full pass, which must end alike, bit for bit.
 //
-// The first byte chooses the start: bit 0 the mode (1 mathematical), bits 1
-// and 2 the angle unit's item index, bits 3 to 5 the checkpoint spacing. Then
-// come edits, each an operation byte and its operands:
+// The first byte chooses the start: bits 0 to 2 the mode and the angle unit
+// (fuzz/SettingBits.h), bits 3 to 5 the checkpoint spacing. Then come edits,
+// each an operation byte and its operands:
 //   bits 0-1  0 insert, 1 delete, 2 replace, 3 change of setting;
 //   bit 2     at the end of the text (else a position byte follows, a
 //             fraction of the text's length);
@@ -25,7 +25,8 @@
 #include <string_view>
 
 #include "engine/IncrementalPass.h"
-#include "engine/SameOutcome.h"
+#include "fuzz/SettingBits.h"
+#include "testsupport/SameOutcome.h"
 
 namespace zahlbrett {
 namespace {
@@ -66,10 +67,9 @@ struct Setting {
     PassInputs inputs;
 
     void Set(unsigned char bits) {
-        static constexpr AngleUnit kUnits[] = {AngleUnit::Degrees, AngleUnit::Radians,
-                                               AngleUnit::Gradians, AngleUnit::Gradians};
-        mode = (bits & 1) != 0 ? Mode::Math : Mode::Pocket;
-        inputs.unit = kUnits[(bits >> 1) & 3];
+        const SettingBits setting = DecodeSettingBits(bits);
+        mode = setting.mode;
+        inputs.unit = setting.unit;
     }
 
     void Change(unsigned char bits) {

@@ -3,11 +3,11 @@
 
 // libFuzzer target over the whole evaluation pass.
 //
-// The first byte chooses the pass's setting: bit 0 the mode (1 mathematical,
-// 0 pocket calculator), bits 1 and 2 the angle unit's item index, bit 3 whether
-// the texts of the variable fields a to d follow, each as a length byte (taken
-// modulo 32) and that many bytes. The rest is the text of the input field. So
-// a seed file that starts with the digit "0" or "1" is a readable expression.
+// The first byte chooses the pass's setting: bits 0 to 2 the mode and the
+// angle unit (fuzz/SettingBits.h), bit 3 whether the texts of the variable
+// fields a to d follow, each as a length byte (taken modulo 32) and that many
+// bytes. The rest is the text of the input field. So a seed file that starts
+// with the digit "0" or "1" is a readable expression.
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +16,10 @@
 #include <string_view>
 
 #include "engine/Evaluation.h"
-#include "engine/SameOutcome.h"
+#include "fuzz/SettingBits.h"
 #include "numeric/Faults.h"
 #include "numeric/NumberText.h"
+#include "testsupport/SameOutcome.h"
 
 namespace zahlbrett {
 namespace {
@@ -54,11 +55,9 @@ FuzzPass Decode(std::string_view input) {
     FuzzPass pass;
     const auto setting = static_cast<unsigned char>(input[0]);
     input.remove_prefix(1);
-    pass.mode = (setting & 1) != 0 ? Mode::Math : Mode::Pocket;
-    // The window's items: 0 degrees, 1 radians, anything else gradians.
-    constexpr AngleUnit kUnits[] = {AngleUnit::Degrees, AngleUnit::Radians, AngleUnit::Gradians,
-                                    AngleUnit::Gradians};
-    pass.inputs.unit = kUnits[(setting >> 1) & 3];
+    const SettingBits bits = DecodeSettingBits(setting);
+    pass.mode = bits.mode;
+    pass.inputs.unit = bits.unit;
     if ((setting & 8) != 0) {
         Variables& v = pass.inputs.variables;
         for (Extended* variable : {&v.a, &v.b, &v.c, &v.d})

@@ -11,29 +11,49 @@
 
 namespace zahlbrett {
 
+// Where the numbers come from. Every constant below was checked against
+// MPFR at 320 bits: the coefficients and 2/pi are the Extended nearest to
+// the exact value, the parts of pi/2 its binary expansion cut as stated.
+// The error bounds of the polynomials were measured the same way, with the
+// coefficients as stored here and exact arithmetic, at 2^18 evenly spaced
+// points of [0, pi/4]; both polynomials are even or odd, and the largest
+// error lies at pi/4, where the first term left out is largest. The
+// functions as a whole, rounding included, are measured against MPFR by
+// tests/numeric/CircularAccuracyTest.cpp; docs/performance.md has its
+// figures (from pi/4 to the limit at most 0.753 ulp for sin, 0.784 for cos,
+// 0.853 for tan).
+
 namespace {
 
-constexpr Extended kPiOver4 = 0xc.90fdaa22168c235p-4L;
+// The Extended nearest to 2/pi.
 constexpr Extended kTwoOverPi = 0xa.2f9836e4e44152ap-4L;
 
-// pi/2 cut into parts of 44 bits each (the leading ones truncated, not
-// rounded): a count of at most 20 bits times a part is exact. Four parts
-// carry pi/2 to 2^-176, far below what the closest Extended to a multiple
-// of pi/2 below the limit needs.
+// pi/2 cut into four parts of 44 bits each, each the leading 44 bits of what
+// the parts before it leave (truncated, not rounded): a count of at most 20
+// bits times a part is exact. The four carry
+// pi/2 to within 1.7e-53 (2^-175.3), far below what the closest Extended to
+// a multiple of pi/2 below the limit needs.
 constexpr Extended kPiOver2Part1 = 0xc.90fdaa2216p-3L;
 constexpr Extended kPiOver2Part2 = 0x8.c234c4c662p-47L;
 constexpr Extended kPiOver2Part3 = 0x8.b80dc1cd12p-91L;
 constexpr Extended kPiOver2Part4 = 0x9.024e088a67p-135L;
 
-// Adding and subtracting it rounds a magnitude below 2^62 to an integer.
+// 1.5 * 2^63: the sum with a magnitude below 2^62 lies in [2^63, 2^64),
+// where the spacing of Extended values is 1, so adding and subtracting it
+// rounds that magnitude to the nearest integer.
 constexpr Extended kRoundingShift = 0x1.8p63L;
 
-// Splits a significand into two halves of 32 bits.
+// 2^32 + 1, Veltkamp's splitter for a 64-bit significand: it splits a value
+// into a high half and a low half of at most 32 bits each, whose products
+// with each other are exact.
 constexpr Extended kSplitter = 0x1p32L + 1;
 
-// The Taylor coefficients from x^5/5! to x^21/21!, and from x^4/4! to x^22/22!,
-// each the Extended nearest to it: on |x| <= pi/4 the first term left out is
-// below 2^-66 of the value.
+// The Taylor coefficients of sin from x^5/5! to x^21/21! (with -1/6 for x^3
+// apart), and of cos from x^4/4! to x^22/22!, each the Extended nearest to
+// the exact one. Domain |x| <= pi/4. Measured relative error of the
+// polynomial against the function (the terms left out and the coefficients'
+// rounding): sin below 2.93e-21 (2^-68.2), cos below 6.3e-22 (2^-70.4),
+// both well under the 2^-64 of an Extended's last bit.
 constexpr std::array<Extended, 9> kSineCoefficients = {
     0x8.888888888888889p-10L,  -0xd.00d00d00d00d00dp-16L, 0xb.8ef1d2ab6399c7dp-22L,
     -0xd.7322b3faa271c7fp-29L, 0xb.092309d43684be5p-36L,  -0xd.73f9f399dc0f88fp-44L,

@@ -17,9 +17,14 @@
 // status flags: what the arithmetic raises stays pending for the caller.
 
 #include "Extended.h"
+#include "Functions.h"
 
 namespace zahlbrett {
 
+// The own reduction takes magnitudes above pi/4 and below the limit. kPi / 4
+// is exact (only the exponent changes), so it is the Extended nearest to
+// pi/4 as kPi is to pi.
+inline constexpr Extended kPiOver4 = kPi / 4;
 // Where the quadrant count of the reduction still fits in 20 bits.
 inline constexpr Extended kOwnReductionLimit = 0x1p20L;
 

@@ -155,7 +155,7 @@ Extended FromRadians(Extended x, AngleUnit unit) {
     return x;
 }
 
-Extended ApplyFunction(FunctionId id, Extended x, Extended secondOperand, AngleUnit unit,
+Extended FunctionValue(FunctionId id, Extended x, Extended secondOperand, AngleUnit unit,
                        bool& error) {
     // Every fault inside a function becomes an error of the expression. The
     // steps leave their faults in the sticky flags (or throw where a routine

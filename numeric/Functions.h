@@ -13,7 +13,8 @@ namespace zahlbrett {
 // results of the inverse functions.
 enum class AngleUnit { Degrees, Radians, Gradians };
 
-// The seventeen functions, in the alphabetical order of their names.
+// The seventeen functions, in the alphabetical order of their names. The
+// engine's table of names (kFunctions) has one entry for each, in this order.
 enum class FunctionId : std::uint8_t {
     Abs,
     Acos,
@@ -34,8 +35,6 @@ enum class FunctionId : std::uint8_t {
     Tanh,
 };
 
-inline constexpr int kFunctionCount = static_cast<int>(FunctionId::Tanh) + 1;
-
 // The Extended nearest to pi: significand C90FDAA22168C235, about 5e-20 above pi.
 inline constexpr Extended kPi = 0xC.90FDAA22168C235p-2L;
 
@@ -47,7 +46,7 @@ Extended FromRadians(Extended x, AngleUnit unit);
 // Every fault inside is caught: the value is then +0 and `error` is set (it
 // is never cleared here). Expects the flags clear of faults on entry, since
 // it clears them after a fault of its own.
-Extended ApplyFunction(FunctionId id, Extended x, Extended secondOperand, AngleUnit unit,
+Extended FunctionValue(FunctionId id, Extended x, Extended secondOperand, AngleUnit unit,
                        bool& error);
 
 }  // namespace zahlbrett

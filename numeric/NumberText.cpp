@@ -77,11 +77,9 @@ private:
     Extended value_ = 0;
 };
 
-constexpr std::int64_t kMaxExponent = 2147483647;
-
 // Reads the exponent digits from `pos` (just behind "E"). Returns false when
 // the text is malformed from there on. The magnitude saturates at
-// 2147483647, so a huge exponent still reads as infinity or zero.
+// kLargestInteger, so a huge exponent still reads as infinity or zero.
 bool ReadExponent(std::string_view text, std::size_t pos, std::int64_t& exponent) {
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
@@ -90,7 +88,7 @@ bool ReadExponent(std::string_view text, std::size_t pos, std::int64_t& exponent
         return false;
     std::int64_t magnitude = 0;
     for (; pos < text.size() && IsDigit(text[pos]); ++pos)
-        magnitude = std::min(magnitude * 10 + (text[pos] - '0'), kMaxExponent);
+        magnitude = std::min(magnitude * 10 + (text[pos] - '0'), std::int64_t{kLargestInteger});
     if (pos != text.size())
         return false;
     exponent = negative ? -magnitude : magnitude;
@@ -161,10 +159,7 @@ struct Digits18 {
 };
 
 int BinaryExponent(Extended x) {
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &x, sizeof bytes);
-    const int biased = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
-    return biased - 16383;
+    return static_cast<int>(SignAndExponent(x) & 0x7FFF) - kExponentBias;
 }
 
 Digits18 EighteenDigits(Extended magnitude) {

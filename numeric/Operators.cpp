@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "Faults.h"
@@ -19,8 +18,6 @@ namespace {
 // log2(e) and ln(2), each the nearest Extended.
 constexpr Extended kLog2E = 1.44269504088896340735992468100189214L;
 constexpr Extended kLn2 = 0.693147180559945309417232121458176568L;
-
-constexpr Extended kLargestWholeExponent = 2147483647;
 
 // The integer power by the bits of n, lowest first; each product rounded.
 // Its only possible fault is an overflow (factors above 1 in magnitude never
@@ -43,10 +40,7 @@ Extended IntegerPower(Extended base, std::uint32_t n) {
 // in the low bits of the significand, exactly; a conversion would switch the
 // rounding mode to truncation and back, which stalls the unit.
 std::uint32_t WholeToInteger(Extended whole) {
-    const Extended shifted = whole + 0x1p63L;
-    std::uint64_t significand;
-    std::memcpy(&significand, &shifted, sizeof significand);
-    return static_cast<std::uint32_t>(significand);
+    return static_cast<std::uint32_t>(Significand(whole + 0x1p63L));
 }
 
 }  // namespace
@@ -78,7 +72,7 @@ Extended Power(Extended base, Extended exponent) {
     if (std::isinf(exponent))
         RaiseFault(FaultKind::InvalidOp);
     const bool whole = libm::Rint(exponent) == exponent;
-    if (whole && std::fabs(exponent) <= kLargestWholeExponent) {
+    if (whole && std::fabs(exponent) <= kLargestInteger) {
         // The positive power comes first, so its overflow or underflow shows
         // even where the reciprocal would be in range. The reciprocal of an
         // overflowed power is zero without a fault, and only a zero power

@@ -8,7 +8,7 @@
 
 namespace zahlbrett {
 
-// base ^ exponent: whole exponents up to 2147483647 by repeated squaring,
+// base ^ exponent: whole exponents up to kLargestInteger by repeated squaring,
 // everything else as exp(exponent * ln(base)). Throws its faults.
 Extended Power(Extended base, Extended exponent);
 

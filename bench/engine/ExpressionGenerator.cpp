@@ -14,15 +14,15 @@ namespace {
 // The expression is "1" followed by pieces made from these templates; "A" is
 // a number from 2 to 10, "N" one from 1 to 100, " " zero to two blanks.
 //
-// A blank right after an operand stops a deferral in the precedence mode
+// A blank right after an operand stops a deferral in the mathematical mode
 // ('2+3 *4' gives 20), so no blank stands before "*", "/" or "^": the pieces
 // then group as written.
 //
 // Why no piece can fault or fail, in either mode:
-// - Precedence mode: every divisor is at least 1, every argument of sqr and ln
+// - Mathematical mode: every divisor is at least 1, every argument of sqr and ln
 //   is positive, and a piece is worth less than about 250, so the sum of all
 //   pieces stays far from overflow.
-// - Left-to-right mode: the first function of a piece works on the running
+// - Pocket mode: the first function of a piece works on the running
 //   value and brings it into [-1, 1]; after a leading "+" the "A" makes it at
 //   least 1, and only "+", "*", "/" and "^" follow until the sqr or ln, whose
 //   argument is thus positive. Each piece ends with a running value below

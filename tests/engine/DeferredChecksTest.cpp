@@ -14,8 +14,8 @@
 
 #include "engine/CheckedPass.h"
 #include "engine/Evaluation.h"
-#include "engine/SameOutcome.h"
 #include "numeric/Fpu.h"
+#include "testsupport/SameOutcome.h"
 
 namespace zahlbrett {
 namespace {

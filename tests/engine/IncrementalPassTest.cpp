@@ -14,8 +14,8 @@
 
 #include "engine/IncrementalPass.h"
 #include "engine/OutcomeText.h"
-#include "engine/SameOutcome.h"
 #include "tests/engine/PassRunner.h"
+#include "testsupport/SameOutcome.h"
 
 namespace zahlbrett::test {
 namespace {

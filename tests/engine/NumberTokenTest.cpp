@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 #include <string>
 
 #include "engine/NumberToken.h"
+#include "numeric/Extended.h"
 #include "numeric/Faults.h"
 #include "numeric/Fpu.h"
 
@@ -23,8 +23,7 @@ struct Reading {
     Extended value = 0;
 
     bool operator==(const Reading& other) const {
-        return overflow == other.overflow &&
-               (overflow || std::memcmp(&value, &other.value, 10) == 0);
+        return overflow == other.overflow && (overflow || SameBits(value, other.value));
     }
 };
 

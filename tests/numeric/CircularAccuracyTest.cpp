@@ -28,7 +28,6 @@ namespace zahlbrett {
 namespace {
 
 constexpr int kRandomArguments = 1'000'000;
-constexpr Extended kPiOver4 = 0xc.90fdaa22168c235p-4L;
 
 struct Circular {
     const char* name;

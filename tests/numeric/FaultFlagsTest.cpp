@@ -63,7 +63,7 @@ TEST_F(FaultFlags, AThrownFaultLeavesTheFlagsClean) {
 
 TEST_F(FaultFlags, FunctionsCatchTheirOwnFaults) {
     bool error = false;
-    EXPECT_EQ(ApplyFunction(FunctionId::Sqr, AtRunTime(-4), 0, AngleUnit::Radians, error), 0);
+    EXPECT_EQ(FunctionValue(FunctionId::Sqr, AtRunTime(-4), 0, AngleUnit::Radians, error), 0);
     EXPECT_TRUE(error);
     EXPECT_EQ(fpu::StatusWord() & fpu::kFaultFlags, 0);
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "Mpfr.h"
@@ -34,15 +33,15 @@ struct FunctionCase {
 
 std::ostream& operator<<(std::ostream& out, const FunctionCase& c) { return out << c.name; }
 
-class ApplyFunctionCases : public ::testing::TestWithParam<FunctionCase> {
+class FunctionValueCases : public ::testing::TestWithParam<FunctionCase> {
 protected:
     void SetUp() override { fpu::ResetEnvironment(); }
 };
 
-TEST_P(ApplyFunctionCases, GiveTheirValueOrAnError) {
+TEST_P(FunctionValueCases, GiveTheirValueOrAnError) {
     const FunctionCase& c = GetParam();
     bool error = false;
-    const long double value = ApplyFunction(c.id, c.x, 0, c.unit, error);
+    const long double value = FunctionValue(c.id, c.x, 0, c.unit, error);
     if (std::strcmp(c.shown, "Error") == 0) {
         EXPECT_TRUE(error) << c.name;
         EXPECT_EQ(value, 0) << c.name;
@@ -65,7 +64,7 @@ FunctionCase Near(const char* name, FunctionId id, AngleUnit unit, long double x
 using F = FunctionId;
 
 INSTANTIATE_TEST_SUITE_P(
-    Circular, ApplyFunctionCases,
+    Circular, FunctionValueCases,
     ::testing::Values(
         Near("sin 30 deg", F::Sin, kDeg, 30, "0.5", 0.5L, 1.1e-19L),
         FunctionCase{"sin 30 rad", F::Sin, kRad, 30, "-0.988031624092862"},
@@ -91,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"asin -1.5", F::Asin, kDeg, -1.5L, "Error"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Hyperbolic, ApplyFunctionCases,
+    Hyperbolic, FunctionValueCases,
     ::testing::Values(
         FunctionCase{"acosh 0.5", F::Acosh, kRad, 0.5L, "0"},
         FunctionCase{"acosh 1", F::Acosh, kRad, 1, "0"},
@@ -120,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"tanh -6000 rad", F::Tanh, kRad, -6000, "-1"},
         FunctionCase{"tanh 1 rad", F::Tanh, kRad, 1, "0.761594155955765"}));
 
-INSTANTIATE_TEST_SUITE_P(Other, ApplyFunctionCases,
+INSTANTIATE_TEST_SUITE_P(Other, FunctionValueCases,
                          ::testing::Values(FunctionCase{"ln 0", F::Ln, kDeg, 0, "Error"},
                                            FunctionCase{"ln -1", F::Ln, kDeg, -1, "Error"},
                                            FunctionCase{"ln 1", F::Ln, kDeg, 1, "0"},
@@ -128,16 +127,16 @@ INSTANTIATE_TEST_SUITE_P(Other, ApplyFunctionCases,
                                            FunctionCase{"sqr -4", F::Sqr, kDeg, -4, "Error"},
                                            FunctionCase{"abs -3", F::Abs, kDeg, -3, "3"}));
 
-TEST(ApplyFunction, LnOfEGivesOne) {
+TEST(FunctionValue, LnOfEGivesOne) {
     fpu::ResetEnvironment();
     bool error = false;
-    EXPECT_NEAR(ApplyFunction(FunctionId::Ln, Exp(1), 0, kDeg, error), 1, 1.1e-19L);
+    EXPECT_NEAR(FunctionValue(FunctionId::Ln, Exp(1), 0, kDeg, error), 1, 1.1e-19L);
 }
 
-TEST(ApplyFunction, MaxAndMinCompareWithTheSecondOperand) {
+TEST(FunctionValue, MaxAndMinCompareWithTheSecondOperand) {
     bool error = false;
     const auto apply = [&](FunctionId id, long double x, long double second) {
-        return ApplyFunction(id, x, second, kDeg, error);
+        return FunctionValue(id, x, second, kDeg, error);
     };
     EXPECT_EQ(apply(FunctionId::Max, 3, 5), 5);
     EXPECT_EQ(apply(FunctionId::Min, 3, 5), 3);
@@ -160,12 +159,8 @@ TEST(Constants, PiIsTheExtendedNearestToPi) {
     test::MpfrValue pi;
     mpfr_const_pi(pi.get(), MPFR_RNDN);
     EXPECT_EQ(kPi, pi.Nearest());
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &kPi, 10);
-    std::uint64_t significand;
-    std::memcpy(&significand, bytes, 8);
-    EXPECT_EQ(significand, 0xC90FDAA22168C235ULL);
-    EXPECT_EQ(bytes[8] | (bytes[9] << 8), 0x4000);
+    EXPECT_EQ(Significand(kPi), 0xC90FDAA22168C235ULL);
+    EXPECT_EQ(SignAndExponent(kPi), 0x4000u);
 }
 
 TEST(Constants, ExpOfOneIsTheExtendedNearestToE) {

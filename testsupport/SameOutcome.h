@@ -3,19 +3,18 @@
 
 #pragma once
 
-#include <cstring>
-
 #include "engine/Evaluation.h"
+#include "numeric/Extended.h"
 
 namespace zahlbrett {
 
-// Whether two outcomes are the same, bit for bit: the kind, the ten bytes of
-// a value (so 0 and -0 differ), the kind of a fault.
+// Whether two outcomes are the same, bit for bit: the kind, the value's bits
+// (so 0 and -0 differ), the kind of a fault.
 inline bool SameOutcome(const PassOutcome& x, const PassOutcome& y) {
     if (x.kind != y.kind)
         return false;
     switch (x.kind) {
-    case PassOutcome::Kind::Value: return std::memcmp(&x.value, &y.value, 10) == 0;
+    case PassOutcome::Kind::Value: return SameBits(x.value, y.value);
     case PassOutcome::Kind::Fault: return x.fault == y.fault;
     default: return true;
     }

@@ -33,11 +33,11 @@ struct Levels {
     std::array<bool, kLevelCount> noOperand;
 };
 
-// The precedence evaluator's state between two tokens, with the current
+// The mathematical mode's state between two tokens, with the current
 // level's value in its slot. Only the levels up to the highest one opened
 // (and the argument slots above it) are kept: the rest are never read before
 // they are written again.
-struct PrecedenceState {
+struct MathState {
     int level = 0;
     int highestLevel = 0;
     bool functionAwaiting = false;
@@ -50,9 +50,9 @@ struct PrecedenceState {
     };
     std::vector<Marks> marks;
 
-    static PrecedenceState Save(const Levels& levels, int level, int highestLevel,
-                                bool functionAwaiting) {
-        PrecedenceState state{level, highestLevel, functionAwaiting, {}, {}};
+    static MathState Save(const Levels& levels, int level, int highestLevel,
+                          bool functionAwaiting) {
+        MathState state{level, highestLevel, functionAwaiting, {}, {}};
         const auto used = static_cast<std::size_t>(highestLevel + 1);
         // The argument slots above the highest level may never have been
         // written; they are copied as bytes.

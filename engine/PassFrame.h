@@ -6,12 +6,23 @@
 #include "engine/Evaluation.h"
 #include "engine/MathMode.h"
 #include "engine/PassContext.h"
+#include "engine/PocketMode.h"
 #include "numeric/Fpu.h"
 
-// The frame that every form of the pass shares: how a mode's end becomes the
-// pass's outcome, and the run with the operators' fault tests deferred.
+// The frame that every form of the pass shares: the mode for a Mode, how a
+// mode's end becomes the pass's outcome, the checked run, and the run with
+// the operators' fault tests deferred.
 
 namespace zahlbrett {
+
+// Calls `visit` with a PocketMode or a MathMode, as `mode` says: the one
+// place where the mode of the window becomes the mode's code.
+template <class Visit>
+decltype(auto) WithMode(Mode mode, Visit visit) {
+    if (mode == Mode::Pocket)
+        return visit(PocketMode{});
+    return visit(MathMode{});
+}
 
 inline PassOutcome EndOfPass(Extended value, const PassContext& context) {
     if (context.errorFlag)
@@ -19,11 +30,11 @@ inline PassOutcome EndOfPass(Extended value, const PassContext& context) {
     return {PassOutcome::Kind::Value, value};
 }
 
-inline PassOutcome EndOfPass(const PrecedenceOutcome& outcome, const PassContext& context) {
+inline PassOutcome EndOfPass(const MathOutcome& outcome, const PassContext& context) {
     switch (outcome.end) {
-    case PrecedenceOutcome::End::Unmatched: return {PassOutcome::Kind::Fehler};
-    case PrecedenceOutcome::End::TooDeep: return {PassOutcome::Kind::Error};
-    case PrecedenceOutcome::End::Value: break;
+    case MathOutcome::End::Unmatched: return {PassOutcome::Kind::UnmatchedParenthesis};
+    case MathOutcome::End::TooDeep: return {PassOutcome::Kind::Error};
+    case MathOutcome::End::Value: break;
     }
     return EndOfPass(outcome.value, context);
 }
