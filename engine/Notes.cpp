@@ -17,10 +17,9 @@ void PassNotes::Add(const Note& note) {
         --keptCount_;
     }
     auto* end = kept_.begin() + keptCount_;
-    auto* at = std::upper_bound(kept_.begin(), end, note.offset,
-                                [](std::size_t offset, const Note& kept) {
-                                    return offset < kept.offset;
-                                });
+    auto* at =
+        std::upper_bound(kept_.begin(), end, note.offset,
+                         [](std::size_t offset, const Note& kept) { return offset < kept.offset; });
     std::move_backward(at, end, end + 1);
     *at = note;
     ++keptCount_;

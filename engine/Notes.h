@@ -30,12 +30,12 @@ enum class NoteKind : std::uint8_t {
     SecondDecimalPoint,  // the number token: read up to its second point, as a whole number
     // No effect.
     UnknownWord,
-    OtherCharacter,      // neither a blank, a tab nor a line break
-    UnusedOperand,       // no operator waits for it: the operand token, or the ")" of a group
-    UnusedArguments,     // mathematical: the first ";" whose argument counts for nothing;
-                         // `function` if one applies
-    OpenAtEnd,           // mathematical: the outermost "(" or ";" still open at the end
-    IgnoredInPocketMode, // pocket: "(", ")", ";" and a typed "="
+    OtherCharacter,       // neither a blank, a tab nor a line break
+    UnusedOperand,        // no operator waits for it: the operand token, or the ")" of a group
+    UnusedArguments,      // mathematical: the first ";" whose argument counts for nothing;
+                          // `function` if one applies
+    OpenAtEnd,            // mathematical: the outermost "(" or ";" still open at the end
+    IgnoredInPocketMode,  // pocket: "(", ")", ";" and a typed "="
 };
 
 // One note: its kind and the characters it is about, by their place in the

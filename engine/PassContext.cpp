@@ -11,7 +11,7 @@ void PassContext::AddNote(NoteKind kind, std::string_view at) {
 }
 
 void PassContext::AddNote(NoteKind kind, std::string_view at, FunctionId function,
-                       Extended argument) {
+                          Extended argument) {
     notes.Add({kind, true, function, static_cast<std::uint32_t>(at.size()),
                static_cast<std::size_t>(at.data() - text.data()), 0, 0, argument});
 }

@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedAtCase{"1.5 ", 3}, MalformedAtCase{"1.000,5", 5},
                       MalformedAtCase{"12abc", 2}, MalformedAtCase{"\t7", 0},
                       MalformedAtCase{"1e", 2}, MalformedAtCase{"1e+", 3},
-                      MalformedAtCase{"1e5x", 3}, MalformedAtCase{"", 0},
-                      MalformedAtCase{"  ", 2}, MalformedAtCase{"-", 1}));
+                      MalformedAtCase{"1e5x", 3}, MalformedAtCase{"", 0}, MalformedAtCase{"  ", 2},
+                      MalformedAtCase{"-", 1}));
 
 TEST(ReadNumber, NegativeZeroForAMinusSignOnZero) {
     EXPECT_TRUE(std::signbit(ReadNumber("-0")));
