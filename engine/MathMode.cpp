@@ -232,15 +232,15 @@ MathEvaluator::Flow MathEvaluator::CloseParenthesis(std::string_view at) {
 // Only max and min take a second argument; a ";" with no function before it
 // takes none.
 void MathEvaluator::NoteUnusedArguments(char opener, int arguments) {
-    const std::optional<FunctionId> function =
-        opener == kFunctionOpener ? levels_.function[level_ - 1] : std::nullopt;
+    const bool hasFunction = opener == kFunctionOpener && levels_.function[level_ - 1];
+    const FunctionId function = hasFunction ? *levels_.function[level_ - 1] : FunctionId{};
     const int used =
-        function && kFunctions[static_cast<std::size_t>(*function)].takesFurtherArguments;
+        hasFunction && kFunctions[static_cast<std::size_t>(function)].takesFurtherArguments;
     if (arguments <= used)
         return;
     const std::string_view separator = context_.text.substr(levels_.openedAt[level_ + 1 + used], 1);
-    if (function)
-        context_.AddNote(NoteKind::UnusedArguments, separator, *function);
+    if (hasFunction)
+        context_.AddNote(NoteKind::UnusedArguments, separator, function);
     else
         context_.AddNote(NoteKind::UnusedArguments, separator);
 }

@@ -24,12 +24,12 @@ std::string NoteLines(std::string_view label, std::string_view text, const PassN
                       char decimalMark) {
     std::string lines;
     for (const Note& note : notes.Kept())
-        lines += NoteLine(label, note.line, note.column,
-                          NoteText(note, Latin1ToUtf8(text.substr(note.offset, note.length)),
-                                   decimalMark));
+        lines += NoteLine(
+            label, note.line, note.column,
+            NoteText(note, Latin1ToUtf8(text.substr(note.offset, note.length)), decimalMark));
     if (notes.Total() > notes.Kept().size())
-        lines += std::string(label) + ": " + MoreNotesText(notes.Total() - notes.Kept().size()) +
-                 '\n';
+        lines +=
+            std::string(label) + ": " + MoreNotesText(notes.Total() - notes.Kept().size()) + '\n';
     return lines;
 }
 
@@ -38,8 +38,8 @@ std::string VariableNoteLines(const EvalOptions& options) {
     for (std::size_t i = 0; i < options.variableTexts.size(); ++i) {
         const std::string_view text = options.variableTexts[i];
         if (const auto note = VariableTextNote(text, Latin1ToUtf8(text), options.decimalMark))
-            lines += NoteLine(std::string(1, static_cast<char>('a' + i)), 1, note->column,
-                              note->text);
+            lines +=
+                NoteLine(std::string(1, static_cast<char>('a' + i)), 1, note->column, note->text);
     }
     return lines;
 }
