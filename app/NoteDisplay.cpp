@@ -32,8 +32,7 @@ QString PassNotesText(const PassNotes& notes, const QPlainTextEdit& field, char 
                 ->findBlockByNumber(static_cast<int>(note.line) - 1)
                 .text()
                 .mid(static_cast<qsizetype>(note.column) - 1, static_cast<qsizetype>(note.length));
-        lines << Placed(note.line, note.column,
-                        NoteText(note, written.toStdString(), decimalMark));
+        lines << Placed(note.line, note.column, NoteText(note, written.toStdString(), decimalMark));
     }
     if (notes.Total() > notes.Kept().size())
         lines << QString::fromStdString(MoreNotesText(notes.Total() - notes.Kept().size()));
@@ -49,9 +48,8 @@ void ShowNotes(QWidget& control, const QString& notes) {
     if (!control.property(kUsualDescription).isValid())
         control.setProperty(kUsualDescription, control.accessibleDescription());
     control.setToolTip(notes);
-    control.setAccessibleDescription(notes.isEmpty()
-                                         ? control.property(kUsualDescription).toString()
-                                         : notes);
+    control.setAccessibleDescription(
+        notes.isEmpty() ? control.property(kUsualDescription).toString() : notes);
 }
 
 }  // namespace zahlbrett

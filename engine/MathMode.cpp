@@ -35,6 +35,40 @@ constexpr std::array<std::int8_t, 256> kRanks = [] {
 
 int Rank(char c) { return kRanks[static_cast<unsigned char>(c)]; }
 
+// Out of the evaluator, whose address must not escape.
+
+// The ")" closed `arguments` levels of ";" above `level`, opened by `opener`.
+// Only max and min take a second argument; a ";" with no function before it
+// takes none.
+[[gnu::noinline, gnu::cold]] void NoteUnusedArguments(const Levels& levels, int level, char opener,
+                                                      int arguments, PassContext& context) {
+    const bool hasFunction = opener == kFunctionOpener && levels.function[level - 1];
+    const FunctionId function = hasFunction ? *levels.function[level - 1] : FunctionId{};
+    const int used =
+        hasFunction && kFunctions[static_cast<std::size_t>(function)].takesFurtherArguments;
+    if (arguments <= used)
+        return;
+    const std::string_view separator = context.text.substr(levels.openedAt[level + 1 + used], 1);
+    if (hasFunction)
+        context.AddNote(NoteKind::UnusedArguments, separator, function);
+    else
+        context.AddNote(NoteKind::UnusedArguments, separator);
+}
+
+// At the end, levels above 0 are left with their contents: the lowest "(" or
+// ";" among them is where the text stops counting.
+[[gnu::noinline, gnu::cold]] void NoteOpenLevels(const Levels& levels, int level,
+                                                 PassContext& context) {
+    for (int open = 1; open <= level; ++open) {
+        const char opener = levels.openedBy[open];
+        if (opener == kParenthesisOpener || opener == kFunctionOpener ||
+            opener == kArgumentOpener) {
+            context.AddNote(NoteKind::OpenAtEnd, context.text.substr(levels.openedAt[open], 1));
+            return;
+        }
+    }
+}
+
 // The evaluator's own state is a handful of scalars that stay in registers
 // while the loop runs, as long as its address never escapes: the levels are
 // kept apart, and every step is inlined into Run (forced: left to itself,
@@ -75,8 +109,6 @@ private:
     [[gnu::always_inline]] inline void SetOperator(char op, std::string_view at);
     [[gnu::always_inline]] inline void ApplyFactorial(std::string_view at);
     [[gnu::always_inline]] inline void ReadFunctionName(FunctionId function, std::string_view at);
-    [[gnu::noinline, gnu::cold]] void NoteUnusedArguments(char opener, int arguments);
-    [[gnu::noinline, gnu::cold]] void NoteOpenLevels();
     std::size_t OffsetOf(std::string_view at) const {
         return static_cast<std::size_t>(at.data() - context_.text.data());
     }
@@ -135,7 +167,7 @@ MathOutcome MathEvaluator::Run(Recorder& recorder) {
             // Level 0 holds a value once it has had an operand.
             if (tokens_.Finished()) {
                 if (level_ > 0) [[unlikely]]
-                    NoteOpenLevels();
+                    NoteOpenLevels(levels_, level_, context_);
                 return {MathOutcome::End::Value,
                         levels_.noOperand[0] ? Extended(0) : levels_.value[0]};
             }
@@ -206,7 +238,7 @@ MathEvaluator::Flow MathEvaluator::CloseParenthesis(std::string_view at) {
         --level_;
     const char opener = levels_.openedBy[level_];
     if (level_ != top) [[unlikely]]
-        NoteUnusedArguments(opener, top - level_);
+        NoteUnusedArguments(levels_, level_, opener, top - level_, context_);
     // Anything else means the ")" only closed the argument levels of a ";"
     // outside any parenthesis.
     if (opener != kParenthesisOpener && opener != kFunctionOpener)
@@ -226,36 +258,6 @@ MathEvaluator::Flow MathEvaluator::CloseParenthesis(std::string_view at) {
         }
     }
     return TakeOperand(tokens_.LookaheadClass(), at);
-}
-
-// The ")" closed `arguments` levels of ";" above a level opened by `opener`.
-// Only max and min take a second argument; a ";" with no function before it
-// takes none.
-void MathEvaluator::NoteUnusedArguments(char opener, int arguments) {
-    const bool hasFunction = opener == kFunctionOpener && levels_.function[level_ - 1];
-    const FunctionId function = hasFunction ? *levels_.function[level_ - 1] : FunctionId{};
-    const int used =
-        hasFunction && kFunctions[static_cast<std::size_t>(function)].takesFurtherArguments;
-    if (arguments <= used)
-        return;
-    const std::string_view separator = context_.text.substr(levels_.openedAt[level_ + 1 + used], 1);
-    if (hasFunction)
-        context_.AddNote(NoteKind::UnusedArguments, separator, function);
-    else
-        context_.AddNote(NoteKind::UnusedArguments, separator);
-}
-
-// At the end, levels above 0 are left with their contents: the lowest "(" or
-// ";" among them is where the text stops counting.
-void MathEvaluator::NoteOpenLevels() {
-    for (int level = 1; level <= level_; ++level) {
-        const char opener = levels_.openedBy[level];
-        if (opener == kParenthesisOpener || opener == kFunctionOpener ||
-            opener == kArgumentOpener) {
-            context_.AddNote(NoteKind::OpenAtEnd, context_.text.substr(levels_.openedAt[level], 1));
-            return;
-        }
-    }
 }
 
 // Completes the deferred levels of rank from "^" down to the delimiter's own

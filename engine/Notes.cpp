@@ -29,8 +29,10 @@ void PassNotes::Place(std::string_view text) {
     std::size_t line = 1;
     std::size_t lineStart = 0;
     for (Note& note : std::span<Note>(kept_.data(), keptCount_)) {
-        // Lines end in LF (CR LF in the field's text): a search per line.
-        for (std::size_t lf; (lf = text.find('\n', lineStart)) < note.offset; lineStart = lf + 1)
+        // Lines end in LF (CR LF in the field's text): a search per line,
+        // none beyond the note.
+        const std::string_view before = text.substr(0, note.offset);
+        for (std::size_t lf; (lf = before.find('\n', lineStart)) != before.npos; lineStart = lf + 1)
             ++line;
         note.line = line;
         note.column = note.offset - lineStart + 1;

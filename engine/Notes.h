@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -57,8 +58,17 @@ class PassNotes {
 public:
     static constexpr std::size_t kKept = 4;
 
-    // Only the count is set: the notes are written as they come.
+    // Only the count is set: the notes are written as they come. A copy
+    // takes the kept notes only, so copying an outcome with none costs
+    // next to nothing.
     PassNotes() {}
+    PassNotes(const PassNotes& other) { *this = other; }
+    PassNotes& operator=(const PassNotes& other) {
+        keptCount_ = other.keptCount_;
+        more_ = other.more_;
+        std::copy_n(other.kept_.begin(), keptCount_, kept_.begin());
+        return *this;
+    }
 
     std::span<const Note> Kept() const { return {kept_.data(), keptCount_}; }
     std::size_t Total() const { return keptCount_ + more_; }
@@ -66,6 +76,15 @@ public:
 
     // Keeps `note` if it is among the first kKept in text order.
     void Add(const Note& note);
+
+    // Counts a note at `offset` if it would not be kept, without making it:
+    // most notes of a long text come after the kept ones.
+    bool CountIfBeyondKept(std::size_t offset) {
+        if (keptCount_ < kKept || offset < kept_.back().offset)
+            return false;
+        ++more_;
+        return true;
+    }
 
     // Sets line and column of the kept notes in `text`, the pass text.
     void Place(std::string_view text);

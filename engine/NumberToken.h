@@ -96,11 +96,10 @@ inline bool HasSecondPoint(const NumberDigits& digits, std::string_view text) {
 // The value of a number token, as ReadNumber gives it. Reading in full may
 // throw EOverflow.
 inline Extended NumberValue(const NumberDigits& digits, std::string_view text) {
-    if (digits.fractionDigits == NumberDigits::kReadInFull) [[unlikely]]
-        return ReadNumber(text);
     const Extended whole = static_cast<Extended>(digits.whole);
-    // No fraction, or cut short.
-    if (digits.fractionDigits <= 0)
+    if (digits.fractionDigits < 0) [[unlikely]]
+        return digits.fractionDigits == NumberDigits::kReadInFull ? ReadNumber(text) : whole;
+    if (digits.fractionDigits == 0)
         return whole;
     return whole / powers_of_ten::P1[digits.fractionDigits];
 }

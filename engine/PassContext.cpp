@@ -5,7 +5,7 @@
 
 namespace zahlbrett {
 
-void PassContext::AddNote(NoteKind kind, std::string_view at) {
+void PassContext::KeepNote(NoteKind kind, std::string_view at) {
     notes.Add({kind, false, FunctionId{}, static_cast<std::uint32_t>(at.size()),
                static_cast<std::size_t>(at.data() - text.data()), 0, 0, 0});
 }

@@ -38,7 +38,7 @@ namespace zahlbrett {
 // DeferredChecksTest compares both runs over random expressions full of faults.
 //
 // Notes are recorded where they arise, on branches that are rare in a text
-// worth evaluating; the calls are out of line so the loops stay as they are.
+// worth evaluating; making a note is out of line so the loops stay as they are.
 struct PassContext {
     PassInputs inputs;
     // Set where an operation has no valid result; read once at the end.
@@ -48,8 +48,12 @@ struct PassContext {
     std::string_view text;
     PassNotes notes;
 
-    // A note on `at`, characters of the pass text.
-    [[gnu::noinline, gnu::cold]] void AddNote(NoteKind kind, std::string_view at);
+    // A note on `at`, characters of the pass text. Past the kept notes it is
+    // only counted, in line: a long text may have many.
+    void AddNote(NoteKind kind, std::string_view at) {
+        if (!notes.CountIfBeyondKept(static_cast<std::size_t>(at.data() - text.data())))
+            KeepNote(kind, at);
+    }
     [[gnu::noinline, gnu::cold]] void AddNote(NoteKind kind, std::string_view at,
                                               FunctionId function, Extended argument = 0);
 
@@ -59,6 +63,14 @@ struct PassContext {
             AddNote(cause, at);
         errorFlag = true;
     }
+    void SetFunctionError(FunctionId function, Extended argument, std::string_view name) {
+        if (!errorFlag)
+            AddNote(NoteKind::FunctionFailed, name, function, argument);
+        errorFlag = true;
+    }
+
+private:
+    [[gnu::noinline, gnu::cold]] void KeepNote(NoteKind kind, std::string_view at);
 };
 
 // Combines `slot` with `operand` under `op` (see Combine). A fault is thrown
@@ -66,10 +78,11 @@ struct PassContext {
 // where a division by zero is noted.
 inline void ApplyOperator(Extended& slot, char op, Extended operand, PassContext& context,
                           std::string_view at) {
-    const bool hadError = context.errorFlag;
-    const Extended result = Combine(slot, op, operand, context.errorFlag);
-    if (context.errorFlag != hadError) [[unlikely]]
-        context.AddNote(NoteKind::DivisionByZero, at);
+    // A flag of its own, which the usual operators leave false at no cost.
+    bool divisionByZero = false;
+    const Extended result = Combine(slot, op, operand, divisionByZero);
+    if (divisionByZero) [[unlikely]]
+        context.SetError(NoteKind::DivisionByZero, at);
     if (!context.deferOperatorChecks)
         fpu::ThrowIfFaulted();
     slot = result;
@@ -77,10 +90,10 @@ inline void ApplyOperator(Extended& slot, char op, Extended operand, PassContext
 
 // The factorial of `x`; `at` is the "!".
 inline Extended ApplyFactorial(Extended x, PassContext& context, std::string_view at) {
-    const bool hadError = context.errorFlag;
-    const Extended result = Factorial(x, context.errorFlag);
-    if (context.errorFlag != hadError) [[unlikely]]
-        context.AddNote(NoteKind::FactorialBelowOne, at);
+    bool belowOne = false;
+    const Extended result = Factorial(x, belowOne);
+    if (belowOne) [[unlikely]]
+        context.SetError(NoteKind::FactorialBelowOne, at);
     return result;
 }
 
@@ -92,11 +105,11 @@ inline void ApplyFunction(FunctionId id, Extended& value, Extended secondOperand
     // A fault from before the function is not the function's own.
     if (context.deferOperatorChecks)
         fpu::ThrowIfFaulted();
-    const bool hadError = context.errorFlag;
+    bool failed = false;
     const Extended argument = value;
-    value = FunctionValue(id, value, secondOperand, context.inputs.unit, context.errorFlag);
-    if (context.errorFlag != hadError) [[unlikely]]
-        context.AddNote(NoteKind::FunctionFailed, name, id, argument);
+    value = FunctionValue(id, value, secondOperand, context.inputs.unit, failed);
+    if (failed) [[unlikely]]
+        context.SetFunctionError(id, argument, name);
 }
 
 }  // namespace zahlbrett

@@ -29,8 +29,11 @@ inline PassOutcome WithNotes(PassOutcome::Kind kind, Extended value, const PassC
     PassOutcome outcome;
     outcome.kind = kind;
     outcome.value = value;
-    outcome.notes = context.notes;
-    outcome.notes.Place(context.text);
+    // Most passes have nothing to say: no copy, no search.
+    if (!context.notes.Empty()) [[unlikely]] {
+        outcome.notes = context.notes;
+        outcome.notes.Place(context.text);
+    }
     return outcome;
 }
 
