@@ -13,6 +13,7 @@
 #include "app/ItemIndices.h"
 #include "app/KeyPreview.h"
 #include "app/MultiLineField.h"
+#include "app/NoteDisplay.h"
 #include "app/ProgramState.h"
 #include "app/RadioGroup.h"
 #include "app/TextField.h"
@@ -91,6 +92,7 @@ void THauptformular::CalcResult() {
     if (outcome.kind == PassOutcome::Kind::Fault)
         RaiseFault(outcome.fault);
     Result->setText(FromEightBit(OutcomeText(outcome, state_.DecimalMark)));
+    ShowNotes(*Result, PassNotesText(outcome.notes, *Enter, state_.DecimalMark));
     if (outcome.kind == PassOutcome::Kind::UnmatchedParenthesis)
         return;
     state_.LastResult = outcome.kind == PassOutcome::Kind::Value ? outcome.value : 0;
@@ -190,10 +192,15 @@ void THauptformular::MemoryKeyClick(std::size_t row, MemoryOperation operation) 
 }
 
 void THauptformular::VariableChange(std::size_t row) {
-    const TextField& field = *variableFields_[row];
-    if (!HoldsFocus(&field))
+    TextField& field = *variableFields_[row];
+    // A text the program sets is not read: the value came with it.
+    if (!HoldsFocus(&field)) {
+        ShowNotes(field, {});
         return;
-    state_.Vars.*kVariableRows[row].value = ReadNumber(ToEightBit(field.text()));
+    }
+    const std::string text = ToEightBit(field.text());
+    state_.Vars.*kVariableRows[row].value = ReadNumber(text);
+    ShowNotes(field, VariableNoteText(text, field.text(), state_.DecimalMark));
     CalcResult();
 }
 

@@ -14,13 +14,18 @@ inline constexpr char kNumberClass = 'N';
 inline constexpr char kWordClass = 'A';  // a word that names nothing
 inline constexpr char kFunctionClass = 'F';
 inline constexpr char kValueNameClass = 'V';
-inline constexpr char kOtherClass = 'x';  // blank, line break, other punctuation, bytes above 127
-inline constexpr char kEndClass = '=';    // also the class of the "=" appended to every text
+inline constexpr char kOtherClass = 'x';  // blank, tab, line break
+// The rest of "x": other punctuation, bytes above 127. It has no effect
+// either, but unlike a blank it is most likely not what was meant.
+inline constexpr char kStrayClass = '?';
+inline constexpr char kEndClass = '=';  // also the class of the "=" appended to every text
 
 namespace detail {
 constexpr std::array<char, 256> MakeClassTable() {
     std::array<char, 256> table{};
-    table.fill(kOtherClass);
+    table.fill(kStrayClass);
+    for (const char c : {' ', '\t', '\r', '\n'})
+        table[static_cast<unsigned char>(c)] = kOtherClass;
     for (int c = 0; c < 256; ++c)
         if (IsDigit(static_cast<char>(c)) || IsDecimalPoint(static_cast<char>(c)))
             table[c] = kNumberClass;

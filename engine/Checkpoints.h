@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Notes.h"
 #include "numeric/Fpu.h"
 
 namespace zahlbrett {
@@ -17,11 +18,13 @@ namespace zahlbrett {
 // That state was found with the byte at `position` as lookahead (a number
 // or a word ends only at a byte that cannot continue it), and with no byte
 // after it, so it holds for every text that agrees with the scanned one in
-// the bytes up to and including `position`.
+// the bytes up to and including `position`. So do the notes so far: each is
+// about bytes before `position`.
 template <class State>
 struct Checkpoint {
     std::size_t position = 0;
     bool errorFlag = false;
+    PassNotes notes;
     State state;
 };
 
@@ -100,8 +103,8 @@ private:
 struct NoCheckpoints {
     static constexpr bool kRecords = false;
     bool Due(const char*) const { return false; }
-    template <class Save>
-    void ThrowPendingFaultOrRecord(const char*, bool, Save) {}
+    template <class Context, class Save>
+    void ThrowPendingFaultOrRecord(const char*, const Context&, Save) {}
 };
 
 // Records a scan's state into a trail, once every spacing of the trail. A scan
@@ -121,16 +124,17 @@ public:
 
     bool Due(const char* cursor) const { return cursor >= due_; }
 
-    // `save` gives the loop's state; the error flag is the pass's own.
-    template <class Save>
-    [[gnu::noinline]] void ThrowPendingFaultOrRecord(const char* cursor, bool errorFlag,
+    // `save` gives the loop's state; the error flag and the notes are the
+    // pass's own, in `context`.
+    template <class Context, class Save>
+    [[gnu::noinline]] void ThrowPendingFaultOrRecord(const char* cursor, const Context& context,
                                                      Save save) {
         fpu::ThrowIfFaulted();
         // The end of the text is no checkpoint: appending changes its lookahead.
         if (cursor == end_)
             return;
         const auto position = static_cast<std::size_t>(cursor - begin_);
-        trail_.Add({position, errorFlag, save()});
+        trail_.Add({position, context.errorFlag, context.notes, save()});
         SetDue(trail_.NextDue());
     }
 

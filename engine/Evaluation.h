@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/Notes.h"
 #include "numeric/Extended.h"
 #include "numeric/Faults.h"
 #include "numeric/Functions.h"
@@ -51,6 +52,8 @@ struct PassOutcome {
     Kind kind = Kind::Value;
     Extended value = 0;
     FaultKind fault = FaultKind::InvalidOp;
+    // What the pass says beside it; none after a fault.
+    PassNotes notes;
 };
 
 // One evaluation pass over the whole text of the input field: its 8-bit

@@ -31,6 +31,10 @@ struct Levels {
     std::array<char, kLevelCount> openedBy;
     std::array<std::optional<FunctionId>, kLevelCount> function;
     std::array<bool, kLevelCount> noOperand;
+    // For the notes, in bytes of the text: where a "(" or ";" opened the
+    // level, where its function's name stands. Only read where written.
+    std::array<std::size_t, kLevelCount> openedAt;
+    std::array<std::size_t, kLevelCount> functionAt;
 };
 
 // The mathematical mode's state between two tokens, with the current
@@ -47,6 +51,8 @@ struct MathState {
         char openedBy;
         std::optional<FunctionId> function;
         bool noOperand;
+        std::size_t openedAt;
+        std::size_t functionAt;
     };
     std::vector<Marks> marks;
 
@@ -60,9 +66,14 @@ struct MathState {
         std::memcpy(state.values.data(), levels.value.data(),
                     state.values.size() * sizeof(Extended));
         state.marks.reserve(used);
-        for (std::size_t i = 0; i < used; ++i)
-            state.marks.push_back({levels.pendingOperator[i], levels.openedBy[i],
-                                   levels.function[i], levels.noOperand[i]});
+        for (std::size_t i = 0; i < used; ++i) {
+            Marks& marks =
+                state.marks.emplace_back(Marks{levels.pendingOperator[i], levels.openedBy[i],
+                                               levels.function[i], levels.noOperand[i], 0, 0});
+            // Places a level may never have had, as bytes too.
+            std::memcpy(&marks.openedAt, &levels.openedAt[i], sizeof marks.openedAt);
+            std::memcpy(&marks.functionAt, &levels.functionAt[i], sizeof marks.functionAt);
+        }
         return state;
     }
 
@@ -75,6 +86,8 @@ struct MathState {
             levels.openedBy[i] = marks[i].openedBy;
             levels.function[i] = marks[i].function;
             levels.noOperand[i] = marks[i].noOperand;
+            levels.openedAt[i] = marks[i].openedAt;
+            levels.functionAt[i] = marks[i].functionAt;
         }
     }
 

@@ -35,6 +35,40 @@ constexpr std::array<std::int8_t, 256> kRanks = [] {
 
 int Rank(char c) { return kRanks[static_cast<unsigned char>(c)]; }
 
+// Out of the evaluator, whose address must not escape.
+
+// The ")" closed `arguments` levels of ";" above `level`, opened by `opener`.
+// Only max and min take a second argument; a ";" with no function before it
+// takes none.
+[[gnu::noinline, gnu::cold]] void NoteUnusedArguments(const Levels& levels, int level, char opener,
+                                                      int arguments, PassContext& context) {
+    const bool hasFunction = opener == kFunctionOpener && levels.function[level - 1];
+    const FunctionId function = hasFunction ? *levels.function[level - 1] : FunctionId{};
+    const int used =
+        hasFunction && kFunctions[static_cast<std::size_t>(function)].takesFurtherArguments;
+    if (arguments <= used)
+        return;
+    const std::string_view separator = context.text.substr(levels.openedAt[level + 1 + used], 1);
+    if (hasFunction)
+        context.AddNote(NoteKind::UnusedArguments, separator, function);
+    else
+        context.AddNote(NoteKind::UnusedArguments, separator);
+}
+
+// At the end, levels above 0 are left with their contents: the lowest "(" or
+// ";" among them is where the text stops counting.
+[[gnu::noinline, gnu::cold]] void NoteOpenLevels(const Levels& levels, int level,
+                                                 PassContext& context) {
+    for (int open = 1; open <= level; ++open) {
+        const char opener = levels.openedBy[open];
+        if (opener == kParenthesisOpener || opener == kFunctionOpener ||
+            opener == kArgumentOpener) {
+            context.AddNote(NoteKind::OpenAtEnd, context.text.substr(levels.openedAt[open], 1));
+            return;
+        }
+    }
+}
+
 // The evaluator's own state is a handful of scalars that stay in registers
 // while the loop runs, as long as its address never escapes: the levels are
 // kept apart, and every step is inlined into Run (forced: left to itself,
@@ -55,6 +89,7 @@ public:
           highestLevel_(from.state.highestLevel), level_(from.state.level),
           functionAwaiting_(from.state.functionAwaiting) {
         context_.errorFlag = from.errorFlag;
+        context_.notes = from.notes;
     }
 
     template <class Recorder>
@@ -63,14 +98,20 @@ public:
 private:
     enum class Flow { Continue, Unmatched, TooDeep };
 
-    [[gnu::always_inline]] inline Flow OpenLevel(char opener, Extended value, bool noOperand);
-    [[gnu::always_inline]] inline Flow TakeOperand(char lookahead);
-    [[gnu::always_inline]] inline Flow CloseParenthesis();
-    [[gnu::always_inline]] inline void CloseLevels(char delimiter);
-    [[gnu::always_inline]] inline void CompleteLevel();
-    [[gnu::always_inline]] inline void SetOperator(char op);
-    [[gnu::always_inline]] inline void ApplyFactorial();
-    [[gnu::always_inline]] inline void ReadFunctionName(FunctionId function);
+    // `at`, here and below: the token at hand, where notes go.
+    [[gnu::always_inline]] inline Flow OpenLevel(char opener, Extended value, bool noOperand,
+                                                 std::string_view at);
+    [[gnu::always_inline]] inline Flow OpenBracketLevel(char opener, std::string_view at);
+    [[gnu::always_inline]] inline Flow TakeOperand(char lookahead, std::string_view at);
+    [[gnu::always_inline]] inline Flow CloseParenthesis(std::string_view at);
+    [[gnu::always_inline]] inline void CloseLevels(char delimiter, std::string_view at);
+    [[gnu::always_inline]] inline void CompleteLevel(std::string_view at);
+    [[gnu::always_inline]] inline void SetOperator(char op, std::string_view at);
+    [[gnu::always_inline]] inline void ApplyFactorial(std::string_view at);
+    [[gnu::always_inline]] inline void ReadFunctionName(FunctionId function, std::string_view at);
+    std::size_t OffsetOf(std::string_view at) const {
+        return static_cast<std::size_t>(at.data() - context_.text.data());
+    }
 
     Tokenizer tokens_;
     Levels& levels_;
@@ -88,7 +129,7 @@ MathOutcome MathEvaluator::Run(Recorder& recorder) {
             // The state goes by value: the evaluator's address stays its own.
             if (recorder.Due(tokens_.Cursor())) [[unlikely]]
                 recorder.ThrowPendingFaultOrRecord(
-                    tokens_.Cursor(), context_.errorFlag,
+                    tokens_.Cursor(), context_,
                     [&levels = levels_, level = level_, highest = highestLevel_,
                      awaiting = functionAwaiting_] {
                         return MathState::Save(levels, level, highest, awaiting);
@@ -102,31 +143,37 @@ MathOutcome MathEvaluator::Run(Recorder& recorder) {
         case kNumberClass:
         case kValueNameClass:
             currentValue_ = OperandValue(token, context_);
-            flow = TakeOperand(tokens_.LookaheadClass());
+            flow = TakeOperand(tokens_.LookaheadClass(), token.text);
             break;
         case '+':
         case '-':
         case '*':
         case '/':
-        case '^': SetOperator(token.kind); break;
-        case '!': ApplyFactorial(); break;
-        case kFunctionClass: ReadFunctionName(token.Function()); break;
+        case '^': SetOperator(token.kind, token.text); break;
+        case '!': ApplyFactorial(token.text); break;
+        case kFunctionClass: ReadFunctionName(token.Function(), token.text); break;
         case '(':
-            flow = OpenLevel(functionAwaiting_ ? kFunctionOpener : kParenthesisOpener, 0, true);
+            flow = OpenBracketLevel(functionAwaiting_ ? kFunctionOpener : kParenthesisOpener,
+                                    token.text);
             functionAwaiting_ = false;
             break;
         case ';':
-            CloseLevels(';');
-            flow = OpenLevel(kArgumentOpener, 0, true);
+            CloseLevels(';', token.text);
+            flow = OpenBracketLevel(kArgumentOpener, token.text);
             break;
-        case ')': flow = CloseParenthesis(); break;
+        case ')': flow = CloseParenthesis(token.text); break;
         case kEndClass:
-            CloseLevels(kEndClass);
+            CloseLevels(kEndClass, token.text);
             // Level 0 holds a value once it has had an operand.
-            if (tokens_.Finished())
+            if (tokens_.Finished()) {
+                if (level_ > 0) [[unlikely]]
+                    NoteOpenLevels(levels_, level_, context_);
                 return {MathOutcome::End::Value,
                         levels_.noOperand[0] ? Extended(0) : levels_.value[0]};
+            }
             break;
+        case kWordClass: context_.AddNote(NoteKind::UnknownWord, token.text); break;
+        case kStrayClass: context_.AddNote(NoteKind::OtherCharacter, token.text); break;
         default: break;
         }
         if (flow == Flow::Unmatched)
@@ -136,9 +183,12 @@ MathOutcome MathEvaluator::Run(Recorder& recorder) {
     }
 }
 
-MathEvaluator::Flow MathEvaluator::OpenLevel(char opener, Extended value, bool noOperand) {
-    if (level_ + 1 == kLevelCount)
+MathEvaluator::Flow MathEvaluator::OpenLevel(char opener, Extended value, bool noOperand,
+                                             std::string_view at) {
+    if (level_ + 1 == kLevelCount) [[unlikely]] {
+        context_.SetError(NoteKind::TooDeep, at);
         return Flow::TooDeep;
+    }
     ++level_;
     if (level_ > highestLevel_) {
         highestLevel_ = level_;
@@ -150,9 +200,17 @@ MathEvaluator::Flow MathEvaluator::OpenLevel(char opener, Extended value, bool n
     return Flow::Continue;
 }
 
+// A level of a "(" or ";", which remembers where it was opened.
+MathEvaluator::Flow MathEvaluator::OpenBracketLevel(char opener, std::string_view at) {
+    const Flow flow = OpenLevel(opener, 0, true, at);
+    if (flow == Flow::Continue)
+        levels_.openedAt[level_] = OffsetOf(at);
+    return flow;
+}
+
 // Hands currentValue_ to the current level. The waiting operation is deferred
 // to a new level when the lookahead binds tighter than it.
-MathEvaluator::Flow MathEvaluator::TakeOperand(char lookahead) {
+MathEvaluator::Flow MathEvaluator::TakeOperand(char lookahead, std::string_view at) {
     if (levels_.noOperand[level_]) {
         levels_.value[level_] = currentValue_;
         levels_.noOperand[level_] = false;
@@ -161,19 +219,26 @@ MathEvaluator::Flow MathEvaluator::TakeOperand(char lookahead) {
     const char waiting = levels_.pendingOperator[level_];
     const int waitingRank = Rank(waiting);
     if (waitingRank > 0 && Rank(lookahead) > waitingRank)
-        return OpenLevel(waiting, currentValue_, false);
-    ApplyOperator(levels_.value[level_], waiting, currentValue_, context_);
+        return OpenLevel(waiting, currentValue_, false, at);
+    if (waitingRank == 0) [[unlikely]]
+        context_.AddNote(NoteKind::UnusedOperand, at);
+    ApplyOperator(levels_.value[level_], waiting, currentValue_, context_, at);
     return Flow::Continue;
 }
 
-MathEvaluator::Flow MathEvaluator::CloseParenthesis() {
-    CloseLevels(')');
-    if (levels_.openedBy[level_] == kEndClass)
+MathEvaluator::Flow MathEvaluator::CloseParenthesis(std::string_view at) {
+    CloseLevels(')', at);
+    if (levels_.openedBy[level_] == kEndClass) {
+        context_.AddNote(NoteKind::UnmatchedParenthesis, at);
         return Flow::Unmatched;
+    }
     // The arguments after ";" stay in their slots for max and min.
+    const int top = level_;
     while (levels_.openedBy[level_] == kArgumentOpener)
         --level_;
     const char opener = levels_.openedBy[level_];
+    if (level_ != top) [[unlikely]]
+        NoteUnusedArguments(levels_, level_, opener, top - level_, context_);
     // Anything else means the ")" only closed the argument levels of a ";"
     // outside any parenthesis.
     if (opener != kParenthesisOpener && opener != kFunctionOpener)
@@ -186,33 +251,36 @@ MathEvaluator::Flow MathEvaluator::CloseParenthesis() {
         if (const auto function = levels_.function[level_]) {
             // Through a copy, so the evaluator's address stays its own.
             Extended argument = currentValue_;
-            ApplyFunction(*function, argument, levels_.value[level_ + 2], context_);
+            ApplyFunction(
+                *function, argument, levels_.value[level_ + 2], context_,
+                context_.text.substr(levels_.functionAt[level_], FunctionName(*function).size()));
             currentValue_ = argument;
         }
     }
-    return TakeOperand(tokens_.LookaheadClass());
+    return TakeOperand(tokens_.LookaheadClass(), at);
 }
 
 // Completes the deferred levels of rank from "^" down to the delimiter's own
 // ("+" for the closing characters), each kind at most once.
-void MathEvaluator::CloseLevels(char delimiter) {
+void MathEvaluator::CloseLevels(char delimiter, std::string_view at) {
     const int lowest = std::max(Rank(delimiter), 1);
     // One look at the level per completion: a level is completed when its
     // rank lies below the one completed last.
     int below = Rank('!');
     for (int rank; (rank = Rank(levels_.openedBy[level_])) >= lowest && rank < below; below = rank)
-        CompleteLevel();
+        CompleteLevel(at);
 }
 
-void MathEvaluator::CompleteLevel() {
+void MathEvaluator::CompleteLevel(std::string_view at) {
     currentValue_ = levels_.value[level_];
     --level_;
-    ApplyOperator(levels_.value[level_], levels_.pendingOperator[level_], currentValue_, context_);
+    ApplyOperator(levels_.value[level_], levels_.pendingOperator[level_], currentValue_, context_,
+                  at);
 }
 
 // A sign before the first operand starts the level from zero.
-void MathEvaluator::SetOperator(char op) {
-    CloseLevels(op);
+void MathEvaluator::SetOperator(char op, std::string_view at) {
+    CloseLevels(op, at);
     if (levels_.noOperand[level_]) {
         levels_.value[level_] = 0;
         levels_.noOperand[level_] = false;
@@ -220,17 +288,18 @@ void MathEvaluator::SetOperator(char op) {
     levels_.pendingOperator[level_] = op;
 }
 
-void MathEvaluator::ApplyFactorial() {
+void MathEvaluator::ApplyFactorial(std::string_view at) {
     if (levels_.noOperand[level_])
-        context_.errorFlag = true;
+        context_.SetError(NoteKind::FactorialWithoutOperand, at);
     else
-        levels_.value[level_] = Factorial(levels_.value[level_], context_.errorFlag);
+        levels_.value[level_] = zahlbrett::ApplyFactorial(levels_.value[level_], context_, at);
 }
 
 // The next "(" becomes the function's argument; the two slots above take the
 // first and second argument.
-void MathEvaluator::ReadFunctionName(FunctionId function) {
+void MathEvaluator::ReadFunctionName(FunctionId function, std::string_view at) {
     levels_.function[level_] = function;
+    levels_.functionAt[level_] = OffsetOf(at);
     functionAwaiting_ = true;
     levels_.value[level_ + 1] = 0;
     levels_.value[level_ + 2] = 0;
@@ -241,6 +310,7 @@ void MathEvaluator::ReadFunctionName(FunctionId function) {
 MathOutcome MathMode::Evaluate(std::string_view text, PassContext& context,
                                Resumption<State> resumption) {
     Levels levels;
+    context.text = text;
     const Checkpoint<State>* from = resumption.From();
     if (from)
         from->state.Restore(levels);

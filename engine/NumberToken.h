@@ -24,11 +24,12 @@ namespace zahlbrett {
 struct NumberDigits {
     static constexpr int kLongestExact = 19;
     static constexpr std::int8_t kReadInFull = -1;
+    // A second point cut the token short: its digits before that point
+    // count as one whole number.
+    static constexpr std::int8_t kCutShort = -2;
 
     std::uint64_t whole = 0;
-    // Digits after the point, 0 for a token that a second point cuts short
-    // (its digits before that point count as one whole number), or
-    // kReadInFull.
+    // Digits after the point, kCutShort or kReadInFull.
     std::int8_t fractionDigits = kReadInFull;
 };
 
@@ -68,7 +69,7 @@ inline const char* ScanNumber(const char* start, const char* end, NumberDigits& 
         // A second point: ReadNumber stops there and takes the digits before
         // it as one whole number. The rest of the token changes nothing.
         if (p != end && IsDecimalPoint(*p)) {
-            fractionDigits = 0;
+            fractionDigits = NumberDigits::kCutShort;
             while (p != end && (IsDecimalPoint(*p) || IsDigit(*p)))
                 ++p;
         }
@@ -80,12 +81,24 @@ inline const char* ScanNumber(const char* start, const char* end, NumberDigits& 
     return p;
 }
 
+// Whether a second point cut the token short, so that it reads otherwise
+// than written.
+inline bool HasSecondPoint(const NumberDigits& digits, std::string_view text) {
+    if (digits.fractionDigits == NumberDigits::kCutShort)
+        return true;
+    if (digits.fractionDigits != NumberDigits::kReadInFull)
+        return false;
+    const auto first = text.find_first_of(".,");
+    return first != std::string_view::npos &&
+           text.find_first_of(".,", first + 1) != std::string_view::npos;
+}
+
 // The value of a number token, as ReadNumber gives it. Reading in full may
 // throw EOverflow.
 inline Extended NumberValue(const NumberDigits& digits, std::string_view text) {
-    if (digits.fractionDigits == NumberDigits::kReadInFull) [[unlikely]]
-        return ReadNumber(text);
     const Extended whole = static_cast<Extended>(digits.whole);
+    if (digits.fractionDigits < 0) [[unlikely]]
+        return digits.fractionDigits == NumberDigits::kReadInFull ? ReadNumber(text) : whole;
     if (digits.fractionDigits == 0)
         return whole;
     return whole / powers_of_ten::P1[digits.fractionDigits];

@@ -17,4 +17,10 @@ Extended NamedValue(ValueName name, const Variables& variables) {
     return 0;
 }
 
+Extended UnusualNumberValue(const Token& token, PassContext& context) {
+    if (HasSecondPoint(token.digits, token.text))
+        context.AddNote(NoteKind::SecondDecimalPoint, token.text);
+    return NumberValue(token.digits, token.text);
+}
+
 }  // namespace zahlbrett

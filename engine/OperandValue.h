@@ -13,11 +13,18 @@ namespace zahlbrett {
 // The value of a value name; cannot fault.
 Extended NamedValue(ValueName name, const Variables& variables);
 
-// The value of a number ("N") or value name ("V") token. Reading a number
-// may throw EOverflow.
-inline Extended OperandValue(const Token& token, const PassContext& context) {
-    return token.kind == kNumberClass ? NumberValue(token.digits, token.text)
-                                      : NamedValue(token.Value(), context.inputs.variables);
+// The value of a number token that is cut short by a second point, which is
+// noted, or too long for the usual way.
+[[gnu::noinline]] Extended UnusualNumberValue(const Token& token, PassContext& context);
+
+// The value of a number ("N") or value name ("V") token; a number that a
+// second point cuts short is noted. Reading a number may throw EOverflow.
+inline Extended OperandValue(const Token& token, PassContext& context) {
+    if (token.kind != kNumberClass)
+        return NamedValue(token.Value(), context.inputs.variables);
+    if (token.digits.fractionDigits < 0) [[unlikely]]
+        return UnusualNumberValue(token, context);
+    return NumberValue(token.digits, token.text);
 }
 
 }  // namespace zahlbrett

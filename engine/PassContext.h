@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <string_view>
+
 #include "engine/Evaluation.h"
+#include "engine/Notes.h"
 #include "numeric/Fpu.h"
 #include "numeric/Functions.h"
 #include "numeric/Operators.h"
@@ -33,30 +36,80 @@ namespace zahlbrett {
 //   whatever the number text reading calls) may clear the flags or hide them
 //   by saving and restoring the floating-point environment around its work.
 // DeferredChecksTest compares both runs over random expressions full of faults.
+//
+// Notes are recorded where they arise, on branches that are rare in a text
+// worth evaluating; making a note is out of line so the loops stay as they are.
 struct PassContext {
     PassInputs inputs;
     // Set where an operation has no valid result; read once at the end.
     bool errorFlag = false;
     bool deferOperatorChecks = false;
+    // The pass text, which the notes' places count in, and the notes so far.
+    std::string_view text;
+    PassNotes notes;
+
+    // A note on `at`, characters of the pass text. Past the kept notes it is
+    // only counted, in line: a long text may have many.
+    void AddNote(NoteKind kind, std::string_view at) {
+        if (!notes.CountIfBeyondKept(static_cast<std::size_t>(at.data() - text.data())))
+            KeepNote(kind, at);
+    }
+    [[gnu::noinline, gnu::cold]] void AddNote(NoteKind kind, std::string_view at,
+                                              FunctionId function, Extended argument = 0);
+
+    // Sets the error flag; the first cause of an error is noted.
+    void SetError(NoteKind cause, std::string_view at) {
+        if (!errorFlag)
+            AddNote(cause, at);
+        errorFlag = true;
+    }
+    void SetFunctionError(FunctionId function, Extended argument, std::string_view name) {
+        if (!errorFlag)
+            AddNote(NoteKind::FunctionFailed, name, function, argument);
+        errorFlag = true;
+    }
+
+private:
+    [[gnu::noinline, gnu::cold]] void KeepNote(NoteKind kind, std::string_view at);
 };
 
 // Combines `slot` with `operand` under `op` (see Combine). A fault is thrown
-// before the slot changes, at once or, deferred, at the end of the run.
-inline void ApplyOperator(Extended& slot, char op, Extended operand, PassContext& context) {
-    const Extended result = Combine(slot, op, operand, context.errorFlag);
+// before the slot changes, at once or, deferred, at the end of the run. `at`:
+// where a division by zero is noted.
+inline void ApplyOperator(Extended& slot, char op, Extended operand, PassContext& context,
+                          std::string_view at) {
+    // A flag of its own, which the usual operators leave false at no cost.
+    bool divisionByZero = false;
+    const Extended result = Combine(slot, op, operand, divisionByZero);
+    if (divisionByZero) [[unlikely]]
+        context.SetError(NoteKind::DivisionByZero, at);
     if (!context.deferOperatorChecks)
         fpu::ThrowIfFaulted();
     slot = result;
 }
 
+// The factorial of `x`; `at` is the "!".
+inline Extended ApplyFactorial(Extended x, PassContext& context, std::string_view at) {
+    bool belowOne = false;
+    const Extended result = Factorial(x, belowOne);
+    if (belowOne) [[unlikely]]
+        context.SetError(NoteKind::FactorialBelowOne, at);
+    return result;
+}
+
 // Applies a function to `value` in place (FunctionValue); its own faults
-// make an error, a fault pending from before it is thrown.
+// make an error, a fault pending from before it is thrown. `name`: the
+// function's name in the pass text.
 inline void ApplyFunction(FunctionId id, Extended& value, Extended secondOperand,
-                          PassContext& context) {
+                          PassContext& context, std::string_view name) {
     // A fault from before the function is not the function's own.
     if (context.deferOperatorChecks)
         fpu::ThrowIfFaulted();
-    value = FunctionValue(id, value, secondOperand, context.inputs.unit, context.errorFlag);
+    bool failed = false;
+    const Extended argument = value;
+    value = FunctionValue(id, value, secondOperand, context.inputs.unit, failed);
+    if (failed) [[unlikely]]
+        context.SetFunctionError(id, argument, name);
 }
 
 }  // namespace zahlbrett

@@ -24,16 +24,30 @@ decltype(auto) WithMode(Mode mode, Visit visit) {
     return visit(MathMode{});
 }
 
+// An outcome with the pass's notes, placed in lines and columns.
+inline PassOutcome WithNotes(PassOutcome::Kind kind, Extended value, const PassContext& context) {
+    PassOutcome outcome;
+    outcome.kind = kind;
+    outcome.value = value;
+    // Most passes have nothing to say: no copy, no search.
+    if (!context.notes.Empty()) [[unlikely]] {
+        outcome.notes = context.notes;
+        outcome.notes.Place(context.text);
+    }
+    return outcome;
+}
+
 inline PassOutcome EndOfPass(Extended value, const PassContext& context) {
     if (context.errorFlag)
-        return {PassOutcome::Kind::Error};
-    return {PassOutcome::Kind::Value, value};
+        return WithNotes(PassOutcome::Kind::Error, 0, context);
+    return WithNotes(PassOutcome::Kind::Value, value, context);
 }
 
 inline PassOutcome EndOfPass(const MathOutcome& outcome, const PassContext& context) {
     switch (outcome.end) {
-    case MathOutcome::End::Unmatched: return {PassOutcome::Kind::UnmatchedParenthesis};
-    case MathOutcome::End::TooDeep: return {PassOutcome::Kind::Error};
+    case MathOutcome::End::Unmatched:
+        return WithNotes(PassOutcome::Kind::UnmatchedParenthesis, 0, context);
+    case MathOutcome::End::TooDeep: return WithNotes(PassOutcome::Kind::Error, 0, context);
     case MathOutcome::End::Value: break;
     }
     return EndOfPass(outcome.value, context);
@@ -44,11 +58,15 @@ inline PassOutcome EndOfPass(const MathOutcome& outcome, const PassContext& cont
 // of faults.
 template <class Run>
 PassOutcome RunChecked(const PassInputs& inputs, Run run) {
-    PassContext context{inputs};
+    PassContext context;
+    context.inputs = inputs;
     try {
         return run(context);
     } catch (const EMathError& fault) {
-        return {PassOutcome::Kind::Fault, 0, fault.Kind()};
+        PassOutcome outcome;
+        outcome.kind = PassOutcome::Kind::Fault;
+        outcome.fault = fault.Kind();
+        return outcome;
     }
 }
 
@@ -64,7 +82,8 @@ PassOutcome RunDeferringFaultTests(const PassInputs& inputs, DeferredRun deferre
     if (fpu::StatusWord() & fpu::kFaultFlags)
         fpu::ClearFlags();
 
-    PassContext deferred{inputs};
+    PassContext deferred;
+    deferred.inputs = inputs;
     deferred.deferOperatorChecks = true;
     try {
         const PassOutcome outcome = deferredRun(deferred);

@@ -23,7 +23,7 @@ template <class Recorder>
     for (;;) {
         if constexpr (Recorder::kRecords) {
             if (recorder.Due(tokens.Cursor())) [[unlikely]]
-                recorder.ThrowPendingFaultOrRecord(tokens.Cursor(), context.errorFlag, [=] {
+                recorder.ThrowPendingFaultOrRecord(tokens.Cursor(), context, [=] {
                     return PocketState{running, pendingOperator, noOperand};
                 });
         }
@@ -38,7 +38,9 @@ template <class Recorder>
                 running = operand;
                 noOperand = false;
             } else {
-                ApplyOperator(running, pendingOperator, operand, context);
+                if (pendingOperator == 0) [[unlikely]]
+                    context.AddNote(NoteKind::UnusedOperand, token.text);
+                ApplyOperator(running, pendingOperator, operand, context, token.text);
             }
             break;
         }
@@ -46,7 +48,7 @@ template <class Recorder>
             // No level holds a second argument here, so max and min compare
             // with zero. The first operand still replaces the result.
             Extended currentValue = running;
-            ApplyFunction(token.Function(), currentValue, 0, context);
+            ApplyFunction(token.Function(), currentValue, 0, context, token.text);
             running = currentValue;
             break;
         }
@@ -63,14 +65,20 @@ template <class Recorder>
             break;
         case '!':
             if (noOperand)
-                context.errorFlag = true;
+                context.SetError(NoteKind::FactorialWithoutOperand, token.text);
             else
-                running = Factorial(running, context.errorFlag);
+                running = ApplyFactorial(running, context, token.text);
             break;
         case kEndClass:
             if (tokens.Finished())
                 return running;
+            context.AddNote(NoteKind::IgnoredInPocketMode, token.text);
             break;
+        case '(':
+        case ')':
+        case ';': context.AddNote(NoteKind::IgnoredInPocketMode, token.text); break;
+        case kWordClass: context.AddNote(NoteKind::UnknownWord, token.text); break;
+        case kStrayClass: context.AddNote(NoteKind::OtherCharacter, token.text); break;
         default: break;
         }
     }
@@ -83,8 +91,11 @@ Extended PocketMode::Evaluate(std::string_view text, PassContext& context,
     const Checkpoint<State>* from = resumption.From();
     const std::size_t position = from ? from->position : 0;
     const State state = from ? from->state : State{};
-    if (from)
+    context.text = text;
+    if (from) {
         context.errorFlag = from->errorFlag;
+        context.notes = from->notes;
+    }
     if (CheckpointTrail<State>* trail = resumption.RecordingTrail()) {
         CheckpointRecorder<State> recorder(text, *trail);
         return Run(text, position, state, context, recorder);

@@ -31,8 +31,10 @@ Token ClassifyWord(std::string_view word);
 // the text reads as one more "=". Nothing is stored but the position, so a
 // pass over megabytes of text needs no memory of its own.
 //
-// Tokens of class "x" change no value in either mode, so the tokenizer
-// passes over them; they still count as lookahead.
+// Blanks, tabs and line breaks change no value in either mode, so the
+// tokenizer passes over them; they still count as lookahead. The other
+// characters of class "x" come as tokens of their own (kStrayClass), for the
+// notes.
 class Tokenizer {
 public:
     explicit Tokenizer(std::string_view text)
@@ -49,7 +51,8 @@ public:
         SkipOthers();
         if (next_ == end_) {
             finished_ = true;
-            return {};
+            // The appended "=", just behind the text.
+            return {kEndClass, {end_, 0}};
         }
         const char* start = next_;
         const char kind = ClassOf(*next_++);

@@ -83,6 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!SameOutcome(first, second))
         __builtin_trap();
 
+    // The notes lie in the text, in text order.
+    std::size_t previous = 0;
+    for (const Note& note : first.notes.Kept()) {
+        if (note.offset < previous || note.offset + note.length > pass.text.size())
+            __builtin_trap();
+        previous = note.offset;
+    }
+
     if (first.kind == PassOutcome::Kind::Value) {
         // No operation of the calculator gives a NaN: invalid ones fault.
         if (std::isnan(first.value))

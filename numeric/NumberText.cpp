@@ -18,6 +18,8 @@ namespace zahlbrett {
 
 namespace {
 
+constexpr std::size_t npos = std::string_view::npos;
+
 using powers_of_ten::P1;
 using powers_of_ten::P32;
 using powers_of_ten::P512;
@@ -77,22 +79,23 @@ private:
     Extended value_ = 0;
 };
 
-// Reads the exponent digits from `pos` (just behind "E"). Returns false when
-// the text is malformed from there on. The magnitude saturates at
-// kLargestInteger, so a huge exponent still reads as infinity or zero.
-bool ReadExponent(std::string_view text, std::size_t pos, std::int64_t& exponent) {
+// Reads the exponent digits from `pos` (just behind "E"). Returns where the
+// text stops fitting the syntax from there on, or npos when it fits to its
+// end. The magnitude saturates at kLargestInteger, so a huge exponent still
+// reads as infinity or zero.
+std::size_t ReadExponent(std::string_view text, std::size_t pos, std::int64_t& exponent) {
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
         negative = text[pos++] == '-';
     if (pos == text.size() || !IsDigit(text[pos]))
-        return false;
+        return pos;
     std::int64_t magnitude = 0;
     for (; pos < text.size() && IsDigit(text[pos]); ++pos)
         magnitude = std::min(magnitude * 10 + (text[pos] - '0'), std::int64_t{kLargestInteger});
     if (pos != text.size())
-        return false;
+        return pos;
     exponent = negative ? -magnitude : magnitude;
-    return true;
+    return std::string_view::npos;
 }
 
 }  // namespace
@@ -103,7 +106,9 @@ Extended Scale(Extended m, int k) {
     return result;
 }
 
-Extended ReadNumber(std::string_view text) {
+Extended ReadNumber(std::string_view text) { return ReadNumberText(text).value; }
+
+NumberReading ReadNumberText(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ')
         ++pos;
@@ -128,9 +133,10 @@ Extended ReadNumber(std::string_view text) {
     }
 
     std::int64_t exponent = 0;
-    bool wellFormed = pos == text.size() && pos > mantissaStart;
+    std::size_t malformedAt = pos == text.size() && pos > mantissaStart ? npos : pos;
     if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e'))
-        wellFormed = ReadExponent(text, pos + 1, exponent);
+        malformedAt = ReadExponent(text, pos + 1, exponent);
+    const bool wellFormed = malformedAt == npos;
 
     // A malformed text is worth its mantissa digits as one whole number; the
     // sign, the point and any exponent are dropped.
@@ -146,7 +152,9 @@ Extended ReadNumber(std::string_view text) {
     // the usual number needs no test.
     if (mantissa.Wide() || scale > 0)
         fpu::ThrowIfFaulted();
-    return wellFormed && negative ? -value : value;
+    if (!wellFormed)
+        return {value, malformedAt};
+    return {negative ? -value : value, std::nullopt};
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,15 @@ namespace zahlbrett {
 // the fault as one whole number); throws EOverflow when the value does not fit.
 // Locale-independent.
 Extended ReadNumber(std::string_view text);
+
+// What ReadNumber reads, and for a malformed text where it stops fitting the
+// syntax: the index of the first character that does not fit, or the text's
+// length when the text ends too early ("", "-", "1e").
+struct NumberReading {
+    Extended value;
+    std::optional<std::size_t> malformedAt;
+};
+NumberReading ReadNumberText(std::string_view text);
 
 // The display text ("%g"): up to 15 significant digits, fixed notation for
 // decimal exponents from -3 to 15, scientific ("1,5E-7") outside; "0" for

@@ -9,9 +9,9 @@
 namespace zahlbrett {
 
 // Whether two outcomes are the same, bit for bit: the kind, the value's bits
-// (so 0 and -0 differ), the kind of a fault.
+// (so 0 and -0 differ), the kind of a fault, and the notes.
 inline bool SameOutcome(const PassOutcome& x, const PassOutcome& y) {
-    if (x.kind != y.kind)
+    if (x.kind != y.kind || !(x.notes == y.notes))
         return false;
     switch (x.kind) {
     case PassOutcome::Kind::Value: return SameBits(x.value, y.value);

@@ -65,11 +65,11 @@ std::vector<std::string_view> NamesOf(const NameTable<T>& table) {
     return names;
 }
 
-bool IsKnown(std::string_view option) {
+const OptionSpelling* Known(std::string_view option) {
     for (const OptionSpelling& known : Options())
         if (known.name == option)
-            return true;
-    return false;
+            return &known;
+    return nullptr;
 }
 
 // "--name", "--name=value" and "-x" are options; "-" alone and "-5", "-(2)"
@@ -95,15 +95,16 @@ CommandLine JustDo(CommandLine::Action action) {
 
 std::span<const OptionSpelling> Options() {
     static const std::vector<OptionSpelling> options = {
-        {"--mode", NamesOf(kModes)},
-        {"--unit", NamesOf(kUnits)},
-        {"--mark", NamesOf(kDecimalMarks)},
-        {"--a", {}},
-        {"--b", {}},
-        {"--c", {}},
-        {"--d", {}},
-        {"--help", {}},
-        {"--version", {}},
+        {"--mode", NamesOf(kModes), true},
+        {"--unit", NamesOf(kUnits), true},
+        {"--mark", NamesOf(kDecimalMarks), true},
+        {"--a", {}, true},
+        {"--b", {}, true},
+        {"--c", {}, true},
+        {"--d", {}, true},
+        {"--notes", {}, false},
+        {"--help", {}, false},
+        {"--version", {}, false},
     };
     return options;
 }
@@ -127,14 +128,18 @@ CommandLine ParseCommandLine(std::span<char* const> arguments) {
         const std::size_t equals = argument.find('=');
         const std::string_view option = argument.substr(0, equals);
         const bool inlineValue = equals != std::string_view::npos;
-        if (option == "--help" || option == "--version") {
+        const OptionSpelling* known = Known(option);
+        if (!known)
+            return UsageError("unknown option '" + std::string(option) + "'");
+        if (!known->takesValue) {
             if (inlineValue)
                 return UsageError("option '" + std::string(option) + "' takes no value");
-            return JustDo(option == "--help" ? CommandLine::Action::Help
-                                             : CommandLine::Action::Version);
+            if (option == "--help" || option == "--version")
+                return JustDo(option == "--help" ? CommandLine::Action::Help
+                                                 : CommandLine::Action::Version);
+            command.options.notes = true;
+            continue;
         }
-        if (!IsKnown(option))
-            return UsageError("unknown option '" + std::string(option) + "'");
         if (!inlineValue && i + 1 == arguments.size())
             return UsageError("option '" + std::string(option) + "' needs a value");
         const std::string_view value = inlineValue ? argument.substr(equals + 1) : arguments[++i];
@@ -160,12 +165,21 @@ std::string_view UsageText() {
            "  --unit deg|rad|grad    angle unit, degrees by default\n"
            "  --mark .|,             decimal mark of the results, \".\" by default\n"
            "  --a|--b|--c|--d TEXT   text of the variable field a, b, c or d; 0 by default\n"
+           "  --notes                after each text's line, its notes on standard error:\n"
+           "                         what the value left out or read otherwise than\n"
+           "                         written, and why it is \"Error\" or \"Fehler\"\n"
            "  --help                 show this text and exit\n"
            "  --version              show the version and exit\n"
            "\n"
            "An option's value may also follow it after \"=\", as in --mode=pocket. An\n"
            "argument that starts with \"-\" and a letter is an option; after \"--\", every\n"
            "argument is an EXPRESSION.\n"
+           "\n"
+           "With --notes, each note is one line N:LINE:COLUMN: TEXT, in German: N counts\n"
+           "the evaluated texts from 1, LINE and COLUMN are the place in that text. A\n"
+           "variable text read otherwise than written has its letter in place of N and\n"
+           "comes before the first output line. Beyond the first four notes of a text,\n"
+           "one line N: ... tells how many more there are.\n"
            "\n"
            "Exit status: 0 done, 1 reading or writing failed, 2 a variable text faults,\n"
            "64 bad usage.\n";

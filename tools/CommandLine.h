@@ -20,6 +20,8 @@ struct EvalOptions {
     char decimalMark = '.';
     // The texts typed into the variable fields a to d; an empty text reads as 0.
     std::array<std::string_view, 4> variableTexts;
+    // Whether each text's notes go to standard error.
+    bool notes = false;
 };
 
 // One thing to evaluate, in the order of the arguments.
@@ -37,10 +39,11 @@ struct CommandLine {
 };
 
 // An option as zahlbrett-eval reads it: its name and the values it takes
-// (none listed: a variable takes any text, --help and --version no value).
+// (none listed: a variable takes any text), or that it takes none.
 struct OptionSpelling {
     std::string_view name;
     std::vector<std::string_view> values;
+    bool takesValue = true;
 };
 
 // Every option the parser accepts; --help and the manual page describe each.

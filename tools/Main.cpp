@@ -18,6 +18,7 @@
 #include "tools/CommandLine.h"
 #include "tools/Escapes.h"
 #include "tools/LineReader.h"
+#include "tools/NoteLines.h"
 #include "tools/OutcomeLine.h"
 #include "tools/OutputBuffer.h"
 
@@ -36,6 +37,7 @@ public:
         : options_(options), variables_(variables) {}
 
     void Evaluate(std::string_view text) {
+        ++evaluated_;
         const PassOutcome outcome =
             EvaluatePass(text, options_.mode, PassInputs{options_.unit, variables_});
         if (outcome.kind == PassOutcome::Kind::Value) {
@@ -44,10 +46,17 @@ public:
             const std::size_t length = FormatNumber(outcome.value, options_.decimalMark, line);
             line[length] = '\n';
             output_.Append({line, length + 1});
-            return;
+        } else {
+            output_.Append(eval::OutcomeLine(outcome, options_.decimalMark));
+            output_.Append("\n");
         }
-        output_.Append(eval::OutcomeLine(outcome, options_.decimalMark));
-        output_.Append("\n");
+        if (options_.notes && !outcome.notes.Empty()) [[unlikely]] {
+            // After the line they are about, where both streams meet.
+            output_.Flush();
+            const std::string notes = eval::NoteLines(std::to_string(evaluated_), text,
+                                                      outcome.notes, options_.decimalMark);
+            std::fwrite(notes.data(), 1, notes.size(), stderr);
+        }
     }
 
     // The output goes out whenever the input keeps the evaluator waiting, so
@@ -64,6 +73,8 @@ private:
     const eval::EvalOptions& options_;
     const Variables& variables_;
     eval::OutputBuffer output_{STDOUT_FILENO};
+    // The texts evaluated so far.
+    std::size_t evaluated_ = 0;
 };
 
 int Run(const eval::CommandLine& command, const Variables& variables) {
@@ -101,6 +112,10 @@ int main(int argc, char** argv) {
     Variables variables;
     try {
         variables = eval::ReadVariables(command.options);
+        if (command.options.notes) {
+            const std::string notes = eval::VariableNoteLines(command.options);
+            std::fwrite(notes.data(), 1, notes.size(), stderr);
+        }
     } catch (const EMathError& fault) {
         std::fprintf(stderr, "%s\n", ReportText(FaultMessage(fault.Kind())).c_str());
         return kExitFault;

@@ -18,6 +18,7 @@
 
 #include "WindowFixture.h"
 #include "app/FunctionPicker.h"
+#include "app/ItemIndices.h"
 #include "app/MultiLineField.h"
 #include "app/RadioGroup.h"
 #include "app/TextField.h"
@@ -57,6 +58,10 @@ private slots:
     void clickOnSelectedItemRunsNoPass();
     void fehlerLeavesFocusWhereItWas();
     void faultOfPassChangesNothing();
+    void resultSaysItsNotes_data();
+    void resultSaysItsNotes();
+    void variableFieldSaysHowItWasRead_data();
+    void variableFieldSaysHowItWasRead();
 
     void tabMovesAlongTheTabOrder();
     void tabNeverStopsOnResult();
@@ -312,6 +317,89 @@ void WindowTest::faultOfPassChangesNothing() {
     Press(f, Qt::Key_Backspace);
     QCOMPARE(w.Result->text(), QStringLiteral("1E4400"));
     QCOMPARE(f.reports.size(), 3);
+}
+
+void WindowTest::resultSaysItsNotes_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("notes");
+    QTest::newRow("nothing to say") << kMathItem << "2+3*4"
+                                    << "";
+    QTest::newRow("superscript two") << kMathItem << "3\u00B2"
+                                     << "Zeile 1, Spalte 2: „²“ hat keine Wirkung";
+    QTest::newRow("beyond Latin-1, as typed") << kMathItem << "3\u20AC"
+                                              << "Zeile 1, Spalte 2: „€“ hat keine Wirkung";
+    QTest::newRow("in a later line")
+        << kMathItem << "2+\nPI"
+        << "Zeile 2, Spalte 1: „PI“ ist kein bekannter Name und hat keine Wirkung";
+    QTest::newRow("Fehler") << kMathItem << "2)"
+                            << "Zeile 1, Spalte 2: „)“ ohne öffnende Klammer";
+    QTest::newRow("failed function")
+        << kMathItem << "sqr(-1)"
+        << "Zeile 1, Spalte 1: Funktion außerhalb ihres Bereichs: sqr(-1)";
+    QTest::newRow("second point")
+        << kPocketItem << "1.000,5"
+        << "Zeile 1, Spalte 1: „1.000,5“ gelesen als 1000: ein zweiter Dezimalpunkt beendet die "
+           "Zahl";
+    QTest::newRow("the rest counted")
+        << kPocketItem << "(2)+3;"
+        << "Zeile 1, Spalte 1: „(“ hat in der Taschenrechner-Rechenart keine Wirkung\n"
+           "Zeile 1, Spalte 3: „)“ hat in der Taschenrechner-Rechenart keine Wirkung\n"
+           "Zeile 1, Spalte 6: „;“ hat in der Taschenrechner-Rechenart keine Wirkung";
+    QTest::newRow("more than four")
+        << kMathItem << "%%%%%"
+        << "Zeile 1, Spalte 1: „%“ hat keine Wirkung\nZeile 1, Spalte 2: „%“ hat keine Wirkung\n"
+           "Zeile 1, Spalte 3: „%“ hat keine Wirkung\nZeile 1, Spalte 4: „%“ hat keine Wirkung\n"
+           "… und 1 weiterer Hinweis";
+}
+
+void WindowTest::resultSaysItsNotes() {
+    QFETCH(int, mode);
+    QFETCH(QString, expression);
+    QFETCH(QString, notes);
+    WindowFixture f;
+    const WindowControls& w = f.controls();
+    w.MathSelect->SetItemIndex(mode);
+    // Notes of an earlier pass do not stay.
+    Type(f, QStringLiteral("#"));
+    w.Enter->selectAll();
+    w.Enter->ReplaceSelection(expression);
+    QCOMPARE(w.Result->toolTip(), notes);
+    QCOMPARE(w.Result->accessibleDescription(),
+             notes.isEmpty() ? QStringLiteral("Das Ergebnis") : notes);
+}
+
+void WindowTest::variableFieldSaysHowItWasRead_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("notes");
+    QTest::newRow("a number") << "2,5"
+                              << "";
+    QTest::newRow("blank after it") << "1.5 "
+                                    << "Zeile 1, Spalte 4: „1.5 “ gelesen als 15";
+    QTest::newRow("a word") << "x"
+                            << "Zeile 1, Spalte 1: „x“ gelesen als 0";
+    QTest::newRow("blanks only read as 0") << "  "
+                                           << "";
+}
+
+void WindowTest::variableFieldSaysHowItWasRead() {
+    QFETCH(QString, text);
+    QFETCH(QString, notes);
+    WindowFixture f;
+    const WindowControls& w = f.controls();
+    w.A->setFocus();
+    w.A->selectAll();
+    Type(f, QStringLiteral("y"));
+    w.A->selectAll();
+    Type(f, text);
+    QCOMPARE(w.A->toolTip(), notes);
+    QCOMPARE(w.A->accessibleDescription(),
+             notes.isEmpty() ? QStringLiteral("Der Wert der Variablen a") : notes);
+    // A text the program writes is not read, and has nothing to say.
+    Type(f, QStringLiteral("x"));
+    w.Enter->setFocus();
+    Press(f, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(w.A->toolTip(), QString());
 }
 
 void WindowTest::tabMovesAlongTheTabOrder() {

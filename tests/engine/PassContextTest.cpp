@@ -34,7 +34,7 @@ TEST_P(FaultingOperations, TestedAtOnceThrowAndStoreNothing) {
     PassContext context;
     Extended slot = AtRunTime(c.slot);
     try {
-        ApplyOperator(slot, c.op, AtRunTime(c.operand), context);
+        ApplyOperator(slot, c.op, AtRunTime(c.operand), context, {});
         ADD_FAILURE() << "no fault raised";
     } catch (const EMathError& fault) {
         EXPECT_EQ(fault.Kind(), c.fault);
@@ -50,10 +50,10 @@ TEST_P(FaultingOperations, DeferredStayInTheFlagsButThePowers) {
     context.deferOperatorChecks = true;
     Extended slot = AtRunTime(c.slot);
     if (c.op == '^') {
-        EXPECT_THROW(ApplyOperator(slot, c.op, AtRunTime(c.operand), context), EMathError);
+        EXPECT_THROW(ApplyOperator(slot, c.op, AtRunTime(c.operand), context, {}), EMathError);
         EXPECT_EQ(slot, c.slot);
     } else {
-        EXPECT_NO_THROW(ApplyOperator(slot, c.op, AtRunTime(c.operand), context));
+        EXPECT_NO_THROW(ApplyOperator(slot, c.op, AtRunTime(c.operand), context, {}));
         EXPECT_NE(fpu::StatusWord() & fpu::kFaultFlags, 0);
     }
     EXPECT_FALSE(context.errorFlag);
@@ -76,9 +76,9 @@ TEST(DeferredFault, IsThrownBeforeAFunctionThatFaults) {
     PassContext context;
     context.deferOperatorChecks = true;
     Extended slot = AtRunTime(1e4000L);
-    ApplyOperator(slot, '*', AtRunTime(1e4000L), context);
+    ApplyOperator(slot, '*', AtRunTime(1e4000L), context, {});
     Extended value = AtRunTime(-4);
-    EXPECT_THROW(ApplyFunction(FunctionId::Sqr, value, 0, context), EOverflow);
+    EXPECT_THROW(ApplyFunction(FunctionId::Sqr, value, 0, context, {}), EOverflow);
     EXPECT_EQ(value, -4);
     EXPECT_FALSE(context.errorFlag);
 }
@@ -89,7 +89,7 @@ TEST(FunctionFault, MakesAnErrorAndLeavesTheFlagsClean) {
         PassContext context;
         context.deferOperatorChecks = deferred;
         Extended value = AtRunTime(-4);
-        ApplyFunction(FunctionId::Sqr, value, 0, context);
+        ApplyFunction(FunctionId::Sqr, value, 0, context, {});
         EXPECT_EQ(value, 0);
         EXPECT_TRUE(context.errorFlag);
         EXPECT_EQ(fpu::StatusWord() & fpu::kFaultFlags, 0);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "numeric/Faults.h"
@@ -63,6 +64,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"0x10", 0}, ReadCase{"Error", 0}, ReadCase{"Fehler", 0},
                       ReadCase{"INF", 0}, ReadCase{"-INF", 0}, ReadCase{"1e+", 1},
                       ReadCase{"2,5E3,1", 25}));
+
+// Where a text stops fitting the syntax: the first character that does not
+// fit, or the end of a text that ends too early.
+struct MalformedAtCase {
+    const char* text;
+    std::optional<std::size_t> malformedAt;
+};
+
+std::ostream& operator<<(std::ostream& out, const MalformedAtCase& c) {
+    return out << '"' << c.text << '"';
+}
+
+class ReadNumberMalformedAt : public ::testing::TestWithParam<MalformedAtCase> {};
+
+TEST_P(ReadNumberMalformedAt, NamesTheFirstCharacterThatDoesNotFit) {
+    const MalformedAtCase& c = GetParam();
+    fpu::ResetEnvironment();
+    const NumberReading reading = ReadNumberText(c.text);
+    EXPECT_EQ(reading.malformedAt, c.malformedAt);
+    EXPECT_TRUE(SameBits(reading.value, ReadNumber(c.text)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadNumberMalformedAt,
+    ::testing::Values(MalformedAtCase{"-1.5e3", std::nullopt}, MalformedAtCase{" 7", std::nullopt},
+                      MalformedAtCase{"e5", std::nullopt}, MalformedAtCase{"-0", std::nullopt},
+                      MalformedAtCase{"1.5 ", 3}, MalformedAtCase{"1.000,5", 5},
+                      MalformedAtCase{"12abc", 2}, MalformedAtCase{"\t7", 0},
+                      MalformedAtCase{"1e", 2}, MalformedAtCase{"1e+", 3},
+                      MalformedAtCase{"1e5x", 3}, MalformedAtCase{"", 0}, MalformedAtCase{"  ", 2},
+                      MalformedAtCase{"-", 1}));
 
 TEST(ReadNumber, NegativeZeroForAMinusSignOnZero) {
     EXPECT_TRUE(std::signbit(ReadNumber("-0")));

@@ -93,6 +93,73 @@ TEST(EvalLongLine, GrowsTheBufferAndKeepsTheNextLine) {
     EXPECT_EQ(run.exitStatus, 0);
 }
 
+// --notes: the notes of each text on standard error, after its line; the
+// output and the exit status as without the option.
+struct NotesCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string expectedErrors;
+};
+
+std::ostream& operator<<(std::ostream& out, const NotesCase& c) { return out << c.name; }
+
+const NotesCase kNotesCases[] = {
+    {"NothingToSay", {}, "2+3*4\n", ""},
+    {"OtherCharacterInLatin1", {}, "3\xB2\n", "1:1:2: „²“ hat keine Wirkung\n"},
+    {"UnknownWords",
+     {"--mode", "pocket"},
+     "PI*2\n",
+     "1:1:1: „PI“ ist kein bekannter Name und hat keine Wirkung\n"},
+    {"OpenParenthesis",
+     {},
+     "(2+3\n",
+     "1:1:1: Die Klammer wird nie geschlossen: ihr Inhalt fließt nicht ins Ergebnis ein\n"},
+    {"CountsTextsFromOne",
+     {"2", "-"},
+     "4\n2 3\n",
+     "3:1:3: „3“ wird nicht verwendet: kein Rechenzeichen davor\n"},
+    {"SecondPointWithCommaMark",
+     {"--mark", ","},
+     "1.000,5\n",
+     "1:1:1: „1.000,5“ gelesen als 1000: ein zweiter Dezimalpunkt beendet die Zahl\n"},
+    {"FailedFunctionWithItsArgument",
+     {"--mark", ","},
+     "sqr(-1,5)\n",
+     "1:1:1: Funktion außerhalb ihres Bereichs: sqr(-1,5)\n"},
+    {"UnmatchedParenthesis", {}, "2)\n", "1:1:2: „)“ ohne öffnende Klammer\n"},
+    {"PlaceInALaterLine", {}, "1+\\r\\n2/0\n", "1:2:3: Division durch 0\n"},
+    {"VariableBeforeTheFirstLine",
+     {"--b", "1.5 ", "--c", " "},
+     "b\n",
+     "b:1:4: „1.5 “ gelesen als 15\n"},
+    {"TheRestCounted",
+     {"--mode", "pocket"},
+     "((((((\n",
+     "1:1:1: „(“ hat in der Taschenrechner-Rechenart keine Wirkung\n"
+     "1:1:2: „(“ hat in der Taschenrechner-Rechenart keine Wirkung\n"
+     "1:1:3: „(“ hat in der Taschenrechner-Rechenart keine Wirkung\n"
+     "1:1:4: „(“ hat in der Taschenrechner-Rechenart keine Wirkung\n"
+     "1: … und 2 weitere Hinweise\n"},
+    {"NoneAfterAFault", {}, "%10^5000\n", ""},
+};
+
+class EvalNotes : public ::testing::TestWithParam<NotesCase> {};
+
+TEST_P(EvalNotes, GoToStandardErrorAndChangeNothingElse) {
+    const NotesCase& c = GetParam();
+    std::vector<std::string> withNotes = c.arguments;
+    withNotes.insert(withNotes.begin(), "--notes");
+    const EvalRun plain = RunEval(c.arguments, c.input);
+    const EvalRun noted = RunEval(withNotes, c.input);
+    EXPECT_EQ(noted.errors, c.expectedErrors);
+    EXPECT_EQ(noted.output, plain.output);
+    EXPECT_EQ(noted.exitStatus, plain.exitStatus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Eval, EvalNotes, ::testing::ValuesIn(kNotesCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct StatusCase {
     const char* name;
     std::vector<std::string> arguments;
@@ -117,6 +184,7 @@ const StatusCase kStatusCases[] = {
     {"BadMark", {"--mark", ";"}, 64, "", "zahlbrett-eval: bad value ';'"},
     {"MissingValue", {"--mode", "pocket", "--b"}, 64, "", "zahlbrett-eval: option '--b' needs"},
     {"ValueForAFlag", {"--version=2"}, 64, "", "zahlbrett-eval: option '--version' takes no"},
+    {"ValueForNotes", {"--notes=yes"}, 64, "", "zahlbrett-eval: option '--notes' takes no"},
     {"BadOptionAfterExpressions", {"1", "--unit=gon"}, 64, "", "zahlbrett-eval: bad value 'gon'"},
 };
 

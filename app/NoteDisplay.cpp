@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/NoteDisplay.h"
+
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTextBlock>
+#include <QVariant>
+
+#include "app/notes/NoteText.h"
+
+namespace zahlbrett {
+
+namespace {
+
+// Where a control keeps its description while notes take its place.
+constexpr char kUsualDescription[] = "zahlbrettUsualDescription";
+
+QString Placed(std::size_t line, std::size_t column, const std::string& text) {
+    return QString::fromStdString(PlaceText(line, column) + text);
+}
+
+}  // namespace
+
+QString PassNotesText(const PassNotes& notes, const QPlainTextEdit& field, char decimalMark) {
+    QStringList lines;
+    for (const Note& note : notes.Kept()) {
+        // One column for each character of the line, as the 8-bit text has.
+        const QString written =
+            field.document()
+                ->findBlockByNumber(static_cast<int>(note.line) - 1)
+                .text()
+                .mid(static_cast<qsizetype>(note.column) - 1, static_cast<qsizetype>(note.length));
+        lines << Placed(note.line, note.column, NoteText(note, written.toStdString(), decimalMark));
+    }
+    if (notes.Total() > notes.Kept().size())
+        lines << QString::fromStdString(MoreNotesText(notes.Total() - notes.Kept().size()));
+    return lines.join(u'\n');
+}
+
+QString VariableNoteText(std::string_view text, const QString& shown, char decimalMark) {
+    const auto note = VariableTextNote(text, shown.toStdString(), decimalMark);
+    return note ? Placed(1, note->column, note->text) : QString();
+}
+
+void ShowNotes(QWidget& control, const QString& notes) {
+    if (!control.property(kUsualDescription).isValid())
+        control.setProperty(kUsualDescription, control.accessibleDescription());
+    control.setToolTip(notes);
+    control.setAccessibleDescription(
+        notes.isEmpty() ? control.property(kUsualDescription).toString() : notes);
+}
+
+}  // namespace zahlbrett

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "numeric/Extended.h"
+#include "numeric/Functions.h"
+
+namespace zahlbrett {
+
+// What a pass says beside its outcome: why it shows "Error" or "Fehler", and
+// where it read the text otherwise than written or left a part of it out.
+// Which of them can arise depends on the mode.
+enum class NoteKind : std::uint8_t {
+    // The first cause of "Error".
+    DivisionByZero,           // at the divisor, or at the token that completed a deferred "/"
+    FactorialBelowOne,        // at the "!"
+    FactorialWithoutOperand,  // at the "!"
+    FunctionFailed,           // at the function's name; `function` and `argument`
+    TooDeep,                  // mathematical: the token that needed a level above 99
+    // "Fehler".
+    UnmatchedParenthesis,  // mathematical: a ")" with no "(" open
+    // Read otherwise than written.
+    SecondDecimalPoint,  // the number token: read up to its second point, as a whole number
+    // No effect.
+    UnknownWord,
+    OtherCharacter,       // neither a blank, a tab nor a line break
+    UnusedOperand,        // no operator waits for it: the operand token, or the ")" of a group
+    UnusedArguments,      // mathematical: the first ";" whose argument counts for nothing;
+                          // `function` if one applies
+    OpenAtEnd,            // mathematical: the outermost "(" or ";" still open at the end
+    IgnoredInPocketMode,  // pocket: "(", ")", ";" and a typed "="
+};
+
+// One note: its kind and the characters it is about, by their place in the
+// pass text (bytes) and in the field (1-based line and column).
+struct Note {
+    NoteKind kind;
+    bool hasFunction;
+    FunctionId function;
+    std::uint32_t length;
+    std::size_t offset;
+    std::size_t line;
+    std::size_t column;
+    Extended argument;  // of a failed function
+};
+
+// The first few notes in text order and how many more there were. Kept
+// without allocation: the pass carries it, and a checkpoint keeps it.
+class PassNotes {
+public:
+    static constexpr std::size_t kKept = 4;
+
+    // Only the count is set: the notes are written as they come. A copy
+    // takes the kept notes only, so copying an outcome with none costs
+    // next to nothing.
+    PassNotes() {}
+    PassNotes(const PassNotes& other) { *this = other; }
+    PassNotes& operator=(const PassNotes& other) {
+        keptCount_ = other.keptCount_;
+        more_ = other.more_;
+        std::copy_n(other.kept_.begin(), keptCount_, kept_.begin());
+        return *this;
+    }
+
+    std::span<const Note> Kept() const { return {kept_.data(), keptCount_}; }
+    std::size_t Total() const { return keptCount_ + more_; }
+    bool Empty() const { return Total() == 0; }
+
+    // Keeps `note` if it is among the first kKept in text order.
+    void Add(const Note& note);
+
+    // Counts a note at `offset` if it would not be kept, without making it:
+    // most notes of a long text come after the kept ones.
+    bool CountIfBeyondKept(std::size_t offset) {
+        if (keptCount_ < kKept || offset < kept_.back().offset)
+            return false;
+        ++more_;
+        return true;
+    }
+
+    // Sets line and column of the kept notes in `text`, the pass text.
+    void Place(std::string_view text);
+
+    friend bool operator==(const PassNotes& x, const PassNotes& y);
+
+private:
+    std::array<Note, kKept> kept_;
+    std::uint8_t keptCount_ = 0;
+    std::size_t more_ = 0;
+};
+
+}  // namespace zahlbrett

@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a pass says beside its outcome, and where: each kind of note in the
+// mode where it can arise, and none where the text is taken as written.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/Evaluation.h"
+#include "tests/engine/PassRunner.h"
+
+namespace zahlbrett::test {
+namespace {
+
+struct Place {
+    NoteKind kind;
+    std::size_t line;
+    std::size_t column;
+
+    friend bool operator==(const Place&, const Place&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Place& place) {
+    return out << "kind " << static_cast<int>(place.kind) << " at " << place.line << ":"
+               << place.column;
+}
+
+std::vector<Place> PlacesOf(const PassNotes& notes) {
+    std::vector<Place> places;
+    for (const Note& note : notes.Kept())
+        places.push_back({note.kind, note.line, note.column});
+    return places;
+}
+
+struct NotesCase {
+    const char* text;
+    Mode mode;
+    std::vector<Place> notes;
+};
+
+void PrintTo(const NotesCase& c, std::ostream* os) {
+    *os << "'" << c.text << "' in " << (c.mode == Mode::Math ? "math" : "pocket") << " mode";
+}
+
+using enum NoteKind;
+constexpr Mode kMath = Mode::Math;
+constexpr Mode kPocket = Mode::Pocket;
+
+const NotesCase kCases[] = {
+    // What a new user types, in both modes.
+    {"3\xB2", kMath, {{OtherCharacter, 1, 2}}},
+    {"3\xB2", kPocket, {{OtherCharacter, 1, 2}}},
+    {"PI*2", kMath, {{UnknownWord, 1, 1}}},
+    {"PI*2", kPocket, {{UnknownWord, 1, 1}}},
+    {"Sin(30)", kMath, {{UnknownWord, 1, 1}}},
+    {"Sin(30)",
+     kPocket,
+     {{UnknownWord, 1, 1}, {IgnoredInPocketMode, 1, 4}, {IgnoredInPocketMode, 1, 7}}},
+    {"(2+3", kMath, {{OpenAtEnd, 1, 1}}},
+    {"(2+3", kPocket, {{IgnoredInPocketMode, 1, 1}}},
+    {"2 3", kMath, {{UnusedOperand, 1, 3}}},
+    {"2 3", kPocket, {{UnusedOperand, 1, 3}}},
+    {"1e3", kMath, {{UnusedOperand, 1, 2}, {UnusedOperand, 1, 3}}},
+    {"1e3", kPocket, {{UnusedOperand, 1, 2}, {UnusedOperand, 1, 3}}},
+    {"1.000,5", kMath, {{SecondDecimalPoint, 1, 1}}},
+    {"1.000,5", kPocket, {{SecondDecimalPoint, 1, 1}}},
+    {"5/0", kMath, {{DivisionByZero, 1, 3}}},
+    {"5/0", kPocket, {{DivisionByZero, 1, 3}}},
+    {"0!", kMath, {{FactorialBelowOne, 1, 2}}},
+    {"0!", kPocket, {{FactorialBelowOne, 1, 2}}},
+    {"sqr(-1)", kMath, {{FunctionFailed, 1, 1}}},
+    {"sqr(-1)", kPocket, {{IgnoredInPocketMode, 1, 4}, {IgnoredInPocketMode, 1, 7}}},
+    {"2)", kMath, {{UnmatchedParenthesis, 1, 2}}},
+    {"2)", kPocket, {{IgnoredInPocketMode, 1, 2}}},
+    // Taken as written: nothing to say.
+    {"2 +\t3\r\n*4", kMath, {}},
+    {"2 +\t3\r\n*4", kPocket, {}},
+    {"max(2;3)+sin(30)", kMath, {}},
+    {"-1 sqr", kPocket, {{FunctionFailed, 1, 4}}},
+    // Only the first cause of an error.
+    {"1/0+2/0+0!", kMath, {{DivisionByZero, 1, 3}}},
+    {"!+1/0", kPocket, {{FactorialWithoutOperand, 1, 1}}},
+    {"(!)", kMath, {{FactorialWithoutOperand, 1, 2}}},
+    // A deferred division completes at the token that ends it.
+    {"1+2/0^2;", kMath, {{DivisionByZero, 1, 8}, {OpenAtEnd, 1, 8}}},
+    // Arguments that count for nothing, at their ";".
+    {"max(1;2;3)", kMath, {{UnusedArguments, 1, 8}}},
+    {"sin(30;60)", kMath, {{UnusedArguments, 1, 7}}},
+    {"(2;3)", kMath, {{UnusedArguments, 1, 3}}},
+    {"2;3)", kMath, {{UnusedArguments, 1, 2}}},
+    {"2;3", kMath, {{OpenAtEnd, 1, 2}}},
+    {"2;3", kPocket, {{IgnoredInPocketMode, 1, 2}, {UnusedOperand, 1, 3}}},
+    {"2+3=4", kPocket, {{IgnoredInPocketMode, 1, 4}}},
+    {"2+3=4", kMath, {}},
+    // The outermost open bracket, though deeper levels opened after it.
+    {"1+(2*(3", kMath, {{OpenAtEnd, 1, 3}}},
+    {"(1+2)(3+4)", kMath, {{UnusedOperand, 1, 10}}},
+    // Lines and columns of the field.
+    {"7\r\n\r\n 2%", kMath, {{UnusedOperand, 3, 2}, {OtherCharacter, 3, 3}}},
+    {"\r\n\r\n  x", kPocket, {{UnknownWord, 3, 3}}},
+    // A number too long to be read on the fast way.
+    {"12345678901234567890.5.5", kMath, {{SecondDecimalPoint, 1, 1}}},
+    {"12345678901234567890.5", kMath, {}},
+};
+
+class Notes : public testing::TestWithParam<NotesCase> {};
+
+TEST_P(Notes, SayWhatThePassLeftOutAndWhere) {
+    const NotesCase& c = GetParam();
+    const PassOutcome outcome = EvaluatePass(c.text, c.mode, {});
+    EXPECT_EQ(PlacesOf(outcome.notes), c.notes);
+    EXPECT_EQ(outcome.notes.Total(), c.notes.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Notes, testing::ValuesIn(kCases));
+
+TEST(Notes, FailedFunctionKeepsItsNameAndArgument) {
+    const PassOutcome outcome = EvaluatePass("2+ln(0-3)", Mode::Math, {});
+    ASSERT_EQ(outcome.notes.Total(), 1u);
+    const Note& note = outcome.notes.Kept()[0];
+    EXPECT_TRUE(note.hasFunction);
+    EXPECT_EQ(note.function, FunctionId::Ln);
+    EXPECT_EQ(note.argument, -3);
+    EXPECT_EQ(note.length, 2u);
+}
+
+TEST(Notes, KeepTheFirstInTextOrderAndCountTheRest) {
+    // The open "(" is found last but comes first.
+    const PassOutcome outcome = EvaluatePass("(%%%%%", Mode::Math, {});
+    EXPECT_EQ(PlacesOf(outcome.notes), (std::vector<Place>{{OpenAtEnd, 1, 1},
+                                                           {OtherCharacter, 1, 2},
+                                                           {OtherCharacter, 1, 3},
+                                                           {OtherCharacter, 1, 4}}));
+    EXPECT_EQ(outcome.notes.Total(), 6u);
+}
+
+TEST(Notes, TooDeepIsTheCauseOfTheError) {
+    const PassOutcome outcome = EvaluatePass(Repeat("(", 100), Mode::Math, {});
+    ASSERT_EQ(outcome.kind, PassOutcome::Kind::Error);
+    EXPECT_EQ(PlacesOf(outcome.notes), (std::vector<Place>{{TooDeep, 1, 100}}));
+}
+
+TEST(Notes, NoneAfterAFault) {
+    EXPECT_TRUE(EvaluatePass("%10^5000", Mode::Math, {}).notes.Empty());
+}
+
+}  // namespace
+}  // namespace zahlbrett::test

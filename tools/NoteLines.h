@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Notes.h"
+#include "tools/CommandLine.h"
+
+namespace zahlbrett::eval {
+
+// The lines of --notes for one text, each ending with a line break:
+// "LABEL:LINE:COLUMN: TEXT" for each kept note, then "LABEL: ..." for the
+// rest. `text`: the evaluated text; its 8-bit characters are Latin-1.
+std::string NoteLines(std::string_view label, std::string_view text, const PassNotes& notes,
+                      char decimalMark);
+
+// The lines for the variable texts read otherwise than written, labelled with
+// the variable's letter. Throws the EMathError of a text that does not fit.
+std::string VariableNoteLines(const EvalOptions& options);
+
+}  // namespace zahlbrett::eval
