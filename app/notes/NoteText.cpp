@@ -57,9 +57,9 @@ constexpr auto kPhrases = std::to_array<std::pair<Phrase, std::string_view>>({
      "„{function}“ nimmt nur zwei Argumente: die weiteren haben keine Wirkung"},
     {Phrase::UnusedSeparator, "Argumente ohne Funktion haben keine Wirkung"},
     {Phrase::OpenParenthesis,
-     "Die Klammer wird nie geschlossen: ihr Inhalt fließt nicht ins Ergebnis ein"},
+     "Die Klammer wird nie geschlossen: ihr Inhalt zählt nicht zum Ergebnis"},
     {Phrase::OpenSeparator,
-     "„;“ außerhalb einer Klammer: was folgt, fließt nicht ins Ergebnis ein"},
+     "„;“ außerhalb einer Klammer: was folgt, zählt nicht zum Ergebnis"},
     {Phrase::IgnoredInPocketMode, "„{written}“ hat in der Taschenrechner-Rechenart keine Wirkung"},
     {Phrase::VariableText, "„{written}“ gelesen als {value}"},
 });

@@ -114,7 +114,7 @@ const NotesCase kNotesCases[] = {
     {"OpenParenthesis",
      {},
      "(2+3\n",
-     "1:1:1: Die Klammer wird nie geschlossen: ihr Inhalt fließt nicht ins Ergebnis ein\n"},
+     "1:1:1: Die Klammer wird nie geschlossen: ihr Inhalt zählt nicht zum Ergebnis\n"},
     {"CountsTextsFromOne",
      {"2", "-"},
      "4\n2 3\n",
