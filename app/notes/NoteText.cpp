@@ -58,8 +58,7 @@ constexpr auto kPhrases = std::to_array<std::pair<Phrase, std::string_view>>({
     {Phrase::UnusedSeparator, "Argumente ohne Funktion haben keine Wirkung"},
     {Phrase::OpenParenthesis,
      "Die Klammer wird nie geschlossen: ihr Inhalt zählt nicht zum Ergebnis"},
-    {Phrase::OpenSeparator,
-     "„;“ außerhalb einer Klammer: was folgt, zählt nicht zum Ergebnis"},
+    {Phrase::OpenSeparator, "„;“ außerhalb einer Klammer: was folgt, zählt nicht zum Ergebnis"},
     {Phrase::IgnoredInPocketMode, "„{written}“ hat in der Taschenrechner-Rechenart keine Wirkung"},
     {Phrase::VariableText, "„{written}“ gelesen als {value}"},
 });
