@@ -86,7 +86,7 @@ void THauptformular::CalcResult() {
     PassInputs inputs;
     inputs.unit = AngleUnitFromIndex(TrigSelect->ItemIndex());
     inputs.variables = state_.Vars;
-    const PassOutcome outcome = pass_.Evaluate(Enter->EightBitText(), Enter->TakeFirstChange(),
+    const PassOutcome outcome = pass_.Evaluate(Enter->EightBitText(), Enter->TakeChange(),
                                                ModeFromIndex(MathSelect->ItemIndex()), inputs);
     // A fault changes nothing here: the event guard reports it.
     if (outcome.kind == PassOutcome::Kind::Fault)

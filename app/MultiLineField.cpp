@@ -82,12 +82,14 @@ void MultiLineField::FollowContentsChange(int position, int removed, int added) 
     if (eightBit_.compare(start, removedEnd - start, inserted) == 0 && EightBitLengthMatches())
         return;
     eightBit_.replace(start, removedEnd - start, inserted);
-    firstChange_ = std::min(firstChange_, start);
+    change_.firstChange = std::min(change_.firstChange, start);
+    change_.unchangedTail =
+        std::min(change_.unchangedTail, eightBit_.size() - start - inserted.size());
     // Clearing the document reports nothing removed; the length shows such a
     // report up, and the text is then taken anew.
     if (!EightBitLengthMatches()) {
         eightBit_ = DocumentText(0, textEnd);
-        firstChange_ = 0;
+        change_ = {};
     }
     Notifier().Changed();
 }

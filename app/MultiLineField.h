@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/TextControl.h"
+#include "engine/TextChange.h"
 
 namespace zahlbrett {
 
@@ -25,10 +26,13 @@ public:
 
     const std::string& EightBitText() const { return eightBit_; }
 
-    // Where EightBitText() first differs from the text at the last call: no
-    // byte before this index has changed since (at the first call: 0; with
-    // no change since: beyond the end).
-    std::size_t TakeFirstChange() { return std::exchange(firstChange_, kUnchanged); }
+    // Where EightBitText() agrees with the text at the last call: no byte
+    // before the first change and none of the unchanged tail has changed
+    // since (at the first call: nothing agrees; with no change since, the
+    // first change lies beyond the end).
+    TextChange TakeChange() {
+        return std::exchange(change_, TextChange{kUnchanged, eightBit_.size()});
+    }
 
     // Program changes; the change handler runs before they return.
     void Clear();
@@ -48,7 +52,7 @@ private:
     static constexpr std::size_t kUnchanged = std::string::npos;
 
     std::string eightBit_;
-    std::size_t firstChange_ = 0;
+    TextChange change_;
 };
 
 }  // namespace zahlbrett

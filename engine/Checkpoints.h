@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <string_view>
 #include <vector>
 
+#include "engine/LevelChain.h"
 #include "engine/Notes.h"
+#include "engine/TextChange.h"
 #include "numeric/Fpu.h"
 
 namespace zahlbrett {
@@ -20,26 +23,81 @@ namespace zahlbrett {
 // after it, so it holds for every text that agrees with the scanned one in
 // the bytes up to and including `position`. So do the notes so far: each is
 // about bytes before `position`.
+//
+// `chain`: the steps of level 0 from here to the next checkpoint (to the end
+// of the text after the last one), for a State that has them.
 template <class State>
 struct Checkpoint {
     std::size_t position = 0;
     bool errorFlag = false;
     PassNotes notes;
     State state;
+    std::vector<ChainStep> chain;
 };
 
-// The checkpoints of the last scan, in the order of their positions.
+// A place in a text that no byte holds: a level's mark that was never set.
+inline constexpr std::size_t kNoPlace = std::numeric_limits<std::size_t>::max();
+
+// Where the places of the last text lie in this one: the unchanged head stays,
+// the unchanged tail moves by the difference of the lengths, and a place in
+// between has no counterpart.
+struct PlaceShift {
+    std::size_t firstChange = 0;
+    std::size_t oldTailStart = kNoPlace;
+    std::size_t newTailStart = kNoPlace;
+
+    bool Maps(std::size_t before, std::size_t now) const {
+        if (before < firstChange || before == kNoPlace)
+            return now == before;
+        return before >= oldTailStart && now == Shifted(before);
+    }
+    // For a place in the head or the tail.
+    std::size_t Shifted(std::size_t before) const {
+        if (before < firstChange || before == kNoPlace)
+            return before;
+        return before - oldTailStart + newTailStart;
+    }
+};
+
+// The checkpoints of the last scan, in the order of their positions. With
+// chains (State::kChained), the checkpoints that an edit left in the
+// unchanged tail wait ahead of the scan: where the scan meets one in the same
+// state but for level 0's value, the rest of the pass is a replay.
 template <class State>
 class CheckpointTrail {
 public:
     // `spacing`: the text between two checkpoints.
     explicit CheckpointTrail(std::size_t spacing) : spacing_(spacing) {}
 
-    // Drops the checkpoints that a text differing from the scanned one from
-    // `firstChange` on no longer has; returns the last one it keeps, if any.
-    const Checkpoint<State>* KeepBefore(std::size_t firstChange) {
-        while (!checkpoints_.empty() && checkpoints_.back().position >= firstChange)
-            checkpoints_.pop_back();
+    // Takes the last text's checkpoints over for a text of `size` bytes that
+    // differs from it as `change` says: keeps the ones before the change and,
+    // where the last pass was whole, sets the ones in the unchanged tail
+    // ahead. Returns the last one it keeps, if any.
+    const Checkpoint<State>* Prepare(TextChange change, std::size_t size) {
+        const std::size_t shorter = std::min(size, lastSize_);
+        const std::size_t head = std::min(change.firstChange, shorter);
+        const std::size_t tail = std::min(change.unchangedTail, shorter - head);
+        shift_ = {change.firstChange, lastSize_ - tail, size - tail};
+        ahead_.clear();
+        nextAhead_ = 0;
+        auto firstChanged = std::ranges::find_if(
+            checkpoints_, [&](const auto& c) { return c.position >= change.firstChange; });
+        if constexpr (State::kChained) {
+            if (tailKnown_) {
+                // A replay needs a tail that made no note: a step keeps no
+                // place. Both tests hold from some checkpoint to the end.
+                for (auto it = firstChanged; it != checkpoints_.end(); ++it) {
+                    if (it->position >= shift_.oldTailStart &&
+                        it->notes.Total() == lastNoteTotal_) {
+                        it->position = shift_.Shifted(it->position);
+                        ahead_.push_back(std::move(*it));
+                    }
+                }
+            }
+        }
+        checkpoints_.erase(firstChanged, checkpoints_.end());
+        tailKnown_ = false;
+        lastSize_ = size;
         return Last();
     }
 
@@ -53,19 +111,55 @@ public:
 
     void Add(Checkpoint<State> checkpoint) { checkpoints_.push_back(std::move(checkpoint)); }
 
-    void Clear() { checkpoints_.clear(); }
+    // The chain that a scan from Last() (from the start when there is none)
+    // records into, emptied.
+    std::vector<ChainStep>& ChainFromLast() {
+        std::vector<ChainStep>& chain =
+            checkpoints_.empty() ? startChain_ : checkpoints_.back().chain;
+        chain.clear();
+        return chain;
+    }
+
+    // The next checkpoint ahead, if any.
+    Checkpoint<State>* Ahead() {
+        return nextAhead_ < ahead_.size() ? &ahead_[nextAhead_] : nullptr;
+    }
+    std::size_t NextAheadPosition() const {
+        return nextAhead_ < ahead_.size() ? ahead_[nextAhead_].position : kNoPlace;
+    }
+    void SkipAhead() { ++nextAhead_; }
+    // Moves the next checkpoint ahead onto the trail.
+    void TakeAhead() { checkpoints_.push_back(std::move(ahead_[nextAhead_++])); }
+    void DropAhead() { nextAhead_ = ahead_.size(); }
+
+    const PlaceShift& Shift() const { return shift_; }
+
+    // The scan reached the end of the text with no fault pending: every chain
+    // is whole, and `noteTotal` notes were made on the way.
+    void Finish(std::size_t noteTotal) {
+        tailKnown_ = true;
+        lastNoteTotal_ = noteTotal;
+    }
 
     // The memory the checkpoints hold, with the unused capacity.
     std::size_t Bytes() const {
-        std::size_t bytes = checkpoints_.capacity() * sizeof(Checkpoint<State>);
+        std::size_t bytes = checkpoints_.capacity() * sizeof(Checkpoint<State>) +
+                            startChain_.capacity() * sizeof(ChainStep);
         for (const Checkpoint<State>& checkpoint : checkpoints_)
-            bytes += checkpoint.state.HeapBytes();
+            bytes += checkpoint.state.HeapBytes() + checkpoint.chain.capacity() * sizeof(ChainStep);
         return bytes;
     }
 
 private:
     std::size_t spacing_;
     std::vector<Checkpoint<State>> checkpoints_;
+    std::vector<ChainStep> startChain_;
+    std::vector<Checkpoint<State>> ahead_;
+    std::size_t nextAhead_ = 0;
+    PlaceShift shift_;
+    std::size_t lastSize_ = 0;
+    bool tailKnown_ = false;
+    std::size_t lastNoteTotal_ = 0;
 };
 
 // Where a run of a mode starts, and whether it leaves checkpoints on its way.
@@ -99,47 +193,109 @@ private:
     bool records_;
 };
 
+// Thrown where a replay meets a step that would make a note: the run starts
+// again from the trail's last checkpoint and reads the text.
+struct ReplayAbandoned {};
+
 // A run that records nothing; its loop compiles as if this did not exist.
 struct NoCheckpoints {
     static constexpr bool kRecords = false;
     bool Due(const char*) const { return false; }
-    template <class Context, class Save>
-    void ThrowPendingFaultOrRecord(const char*, const Context&, Save) {}
+    void Step(char, Extended) {}
+    template <class Context, class Save, class Matches>
+    bool ArriveAtDue(const char*, const Context&, Save, Matches) {
+        return false;
+    }
+    template <class Context>
+    Extended ReplayRest(Extended value, Context&) {
+        return value;
+    }
 };
 
-// Records a scan's state into a trail, once every spacing of the trail. A scan
-// that defers the operators' fault tests is of use only while no fault is
-// pending: a pending fault is thrown at the next checkpoint instead of
-// recording it, so the scan ends there, and every checkpoint it leaves is one
-// the checked scan passes through too.
+// Records a scan's state into a trail, once every spacing of the trail, and
+// the steps of level 0 into the chains. A scan that defers the operators'
+// fault tests is of use only while no fault is pending: a pending fault is
+// thrown at the next checkpoint instead of recording it, so the scan ends
+// there, and every checkpoint it leaves is one the checked scan passes
+// through too.
 template <class State>
 class CheckpointRecorder {
 public:
     static constexpr bool kRecords = true;
 
     CheckpointRecorder(std::string_view text, CheckpointTrail<State>& trail)
-        : begin_(text.data()), end_(text.data() + text.size()), trail_(trail) {
-        SetDue(trail_.NextDue());
+        : begin_(text.data()), end_(text.data() + text.size()), trail_(trail),
+          chain_(&trail.ChainFromLast()) {
+        SetDue();
     }
 
     bool Due(const char* cursor) const { return cursor >= due_; }
 
-    // `save` gives the loop's state; the error flag and the notes are the
-    // pass's own, in `context`.
-    template <class Context, class Save>
-    [[gnu::noinline]] void ThrowPendingFaultOrRecord(const char* cursor, const Context& context,
-                                                     Save save) {
+    void Step(char op, Extended operand) { chain_->push_back(ChainStep::Of(op, operand)); }
+
+    // At a due place: records a checkpoint, or finds the scan in the state of
+    // the checkpoint ahead but for level 0's value and returns true, the
+    // checkpoint taken over; the pass then ends by ReplayRest. `save` gives
+    // the loop's state, `matches(state, shift)` compares it with a
+    // checkpoint's; the error flag and the notes are the pass's own, in
+    // `context`.
+    template <class Context, class Save, class Matches>
+    [[gnu::noinline]] bool ArriveAtDue(const char* cursor, const Context& context, Save save,
+                                       Matches matches) {
         fpu::ThrowIfFaulted();
         // The end of the text is no checkpoint: appending changes its lookahead.
         if (cursor == end_)
-            return;
+            return false;
         const auto position = static_cast<std::size_t>(cursor - begin_);
-        trail_.Add({position, context.errorFlag, context.notes, save()});
-        SetDue(trail_.NextDue());
+        while (trail_.NextAheadPosition() < position)
+            trail_.SkipAhead();
+        if (Checkpoint<State>* ahead = trail_.Ahead(); ahead && ahead->position == position) {
+            if (ahead->errorFlag == context.errorFlag && matches(ahead->state, trail_.Shift())) {
+                TakeOverAhead(context, save());
+                return true;
+            }
+            trail_.SkipAhead();
+        }
+        if (position >= trail_.NextDue()) {
+            // A finished chain is kept as long as the text is.
+            chain_->shrink_to_fit();
+            trail_.Add({position, context.errorFlag, context.notes, save(), {}});
+            chain_ = &trail_.ChainFromLast();
+        }
+        SetDue();
+        return false;
+    }
+
+    // After ArriveAtDue found the state ahead: replays the chains from there
+    // to the end of the text on `value`, level 0's, taking each checkpoint
+    // on the way over, and returns level 0's value at the end. Throws
+    // ReplayAbandoned, or a fault pending at a checkpoint.
+    template <class Context>
+    Extended ReplayRest(Extended value, Context& context) {
+        for (;;) {
+            if (!ReplayChain(trail_.Last()->chain, value, context.errorFlag))
+                throw ReplayAbandoned{};
+            if (!trail_.Ahead())
+                return value;
+            fpu::ThrowIfFaulted();
+            Checkpoint<State>& next = *trail_.Ahead();
+            next.state.Replayed(value, trail_.Shift());
+            next.notes = context.notes;
+            trail_.TakeAhead();
+        }
     }
 
 private:
-    void SetDue(std::size_t position) {
+    template <class Context>
+    void TakeOverAhead(const Context& context, State state) {
+        Checkpoint<State>& ahead = *trail_.Ahead();
+        ahead.state = std::move(state);
+        ahead.notes = context.notes;
+        trail_.TakeAhead();
+    }
+
+    void SetDue() {
+        const std::size_t position = std::min(trail_.NextDue(), trail_.NextAheadPosition());
         due_ = begin_ + std::min(position, static_cast<std::size_t>(end_ - begin_));
     }
 
@@ -147,6 +303,7 @@ private:
     const char* end_;
     const char* due_ = nullptr;
     CheckpointTrail<State>& trail_;
+    std::vector<ChainStep>* chain_;
 };
 
 }  // namespace zahlbrett

@@ -17,22 +17,31 @@ namespace {
 // of them, which the deferred run passed with no fault pending.
 template <class ThisMode>
 PassOutcome Resume(std::string_view text, CheckpointTrail<typename ThisMode::State>& trail,
-                   std::size_t firstChange, const PassInputs& inputs) {
+                   TextChange change, const PassInputs& inputs) {
     using Start = Resumption<typename ThisMode::State>;
-    trail.KeepBefore(firstChange);
-    return RunDeferringFaultTests(
+    trail.Prepare(change, text.size());
+    std::size_t noteTotal = 0;
+    bool checkedRan = false;
+    PassOutcome outcome = RunDeferringFaultTests(
         inputs,
         [&](PassContext& deferred) {
-            return EndOfPass(
+            PassOutcome deferredOutcome = EndOfPass(
                 ThisMode::Evaluate(text, deferred, Start::FromLastCheckpointRecording(trail)),
                 deferred);
+            noteTotal = deferred.notes.Total();
+            return deferredOutcome;
         },
         [&] {
+            checkedRan = true;
             return RunChecked(inputs, [&](PassContext& checked) {
                 return EndOfPass(
                     ThisMode::Evaluate(text, checked, Start::FromLastCheckpoint(trail)), checked);
             });
         });
+    // After a pending fault the chains miss what the checked run found.
+    if (!checkedRan)
+        trail.Finish(noteTotal);
+    return outcome;
 }
 
 }  // namespace
@@ -54,7 +63,7 @@ std::size_t IncrementalPass::CheckpointBytes() const {
                       trail_->checkpoints);
 }
 
-PassOutcome IncrementalPass::Evaluate(std::string_view text, std::size_t firstChange, Mode mode,
+PassOutcome IncrementalPass::Evaluate(std::string_view text, TextChange change, Mode mode,
                                       const PassInputs& inputs) {
     return WithMode(mode, [&]<class ThisMode>(ThisMode) {
         using Checkpoints = CheckpointTrail<typename ThisMode::State>;
@@ -64,7 +73,7 @@ PassOutcome IncrementalPass::Evaluate(std::string_view text, std::size_t firstCh
             checkpoints = &trail_->checkpoints.template emplace<Checkpoints>(spacing_);
             inputs_ = inputs;
         }
-        return Resume<ThisMode>(text, *checkpoints, firstChange, inputs);
+        return Resume<ThisMode>(text, *checkpoints, change, inputs);
     });
 }
 

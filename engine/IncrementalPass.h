@@ -8,13 +8,16 @@
 #include <string_view>
 
 #include "engine/Evaluation.h"
+#include "engine/TextChange.h"
 
 namespace zahlbrett {
 
 // The evaluation pass for a text that changes by edits: it keeps checkpoints
 // of its state along the text and, after an edit, walks again only from the
-// last checkpoint before the edit. Every outcome is EvaluatePass's, bit for
-// bit.
+// last checkpoint before the edit. In the mathematical mode the walk ends
+// where it finds the state of a checkpoint behind the edit again but for
+// level 0's value: the rest is a replay of level 0's steps (LevelChain.h).
+// Every outcome is EvaluatePass's, bit for bit.
 class IncrementalPass {
 public:
     // Text between two checkpoints: resuming walks at most about this much
@@ -26,14 +29,13 @@ public:
     explicit IncrementalPass(std::size_t spacing = kSpacing);
     ~IncrementalPass();
 
-    // EvaluatePass(text, mode, inputs). `firstChange`: the text agrees with
-    // the text of the last call in every byte before this position (0 when
-    // nothing is known). A change of mode or of the inputs (SameInputs)
-    // starts from the beginning.
-    PassOutcome Evaluate(std::string_view text, std::size_t firstChange, Mode mode,
+    // EvaluatePass(text, mode, inputs). `change`: where the text agrees with
+    // the text of the last call ({} when nothing is known). A change of mode
+    // or of the inputs (SameInputs) starts from the beginning.
+    PassOutcome Evaluate(std::string_view text, TextChange change, Mode mode,
                          const PassInputs& inputs);
 
-    // The memory the checkpoints take.
+    // The memory the checkpoints and level 0's steps take.
     std::size_t CheckpointBytes() const;
 
 private:

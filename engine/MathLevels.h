@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Checkpoints.h"
 #include "numeric/Extended.h"
 #include "numeric/Functions.h"
 
@@ -35,6 +36,15 @@ struct Levels {
     // level, where its function's name stands. Only read where written.
     std::array<std::size_t, kLevelCount> openedAt;
     std::array<std::size_t, kLevelCount> functionAt;
+
+    // Levels whose every byte is known, as a run that records checkpoints
+    // needs them: their states are compared with a later run's.
+    static Levels Cleared() {
+        Levels levels{};
+        levels.openedAt.fill(kNoPlace);
+        levels.functionAt.fill(kNoPlace);
+        return levels;
+    }
 };
 
 // The mathematical mode's state between two tokens, with the current
@@ -42,6 +52,8 @@ struct Levels {
 // (and the argument slots above it) are kept: the rest are never read before
 // they are written again.
 struct MathState {
+    static constexpr bool kChained = true;
+
     int level = 0;
     int highestLevel = 0;
     bool functionAwaiting = false;
@@ -88,6 +100,38 @@ struct MathState {
             levels.noOperand[i] = marks[i].noOperand;
             levels.openedAt[i] = marks[i].openedAt;
             levels.functionAt[i] = marks[i].functionAt;
+        }
+    }
+
+    // Whether the loop's state (`levels` and the scalars) is this one but for
+    // level 0's value, which has had an operand, with the places of the last
+    // text moved by `shift`.
+    bool Matches(const Levels& levels, int level, int highestLevel, bool functionAwaiting,
+                 const PlaceShift& shift) const {
+        if (level != this->level || highestLevel != this->highestLevel ||
+            functionAwaiting != this->functionAwaiting || marks[0].noOperand)
+            return false;
+        for (std::size_t i = 1; i < values.size(); ++i)
+            if (!SameBits(values[i], levels.value[i]))
+                return false;
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const Marks& m = marks[i];
+            if (m.pendingOperator != levels.pendingOperator[i] ||
+                m.openedBy != levels.openedBy[i] || m.function != levels.function[i] ||
+                m.noOperand != levels.noOperand[i] || !shift.Maps(m.openedAt, levels.openedAt[i]) ||
+                !shift.Maps(m.functionAt, levels.functionAt[i]))
+                return false;
+        }
+        return true;
+    }
+
+    // The state a replay reaches here: level 0 holds `levelZero`, and the
+    // places lie where `shift` moves them.
+    void Replayed(Extended levelZero, const PlaceShift& shift) {
+        values[0] = levelZero;
+        for (Marks& m : marks) {
+            m.openedAt = shift.Shifted(m.openedAt);
+            m.functionAt = shift.Shifted(m.functionAt);
         }
     }
 

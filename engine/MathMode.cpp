@@ -73,10 +73,13 @@ int Rank(char c) { return kRanks[static_cast<unsigned char>(c)]; }
 // while the loop runs, as long as its address never escapes: the levels are
 // kept apart, and every step is inlined into Run (forced: left to itself,
 // the compiler inlines them too, but the loop measured 5 to 12 % slower).
+// The recorder (NoCheckpoints or CheckpointRecorder) keeps checkpoints and
+// level 0's steps.
+template <class Recorder>
 class MathEvaluator {
 public:
-    MathEvaluator(std::string_view text, Levels& levels, PassContext& context)
-        : tokens_(text), levels_(levels), context_(context) {
+    MathEvaluator(std::string_view text, Levels& levels, PassContext& context, Recorder& recorder)
+        : tokens_(text), levels_(levels), context_(context), recorder_(recorder) {
         levels_.openedBy[0] = kEndClass;
         levels_.noOperand[0] = true;
         levels_.pendingOperator[0] = 0;
@@ -84,16 +87,15 @@ public:
 
     // Resumes at a checkpoint; its state is already restored into `levels`.
     MathEvaluator(std::string_view text, const Checkpoint<MathState>& from, Levels& levels,
-                  PassContext& context)
-        : tokens_(text, from.position), levels_(levels), context_(context),
+                  PassContext& context, Recorder& recorder)
+        : tokens_(text, from.position), levels_(levels), context_(context), recorder_(recorder),
           highestLevel_(from.state.highestLevel), level_(from.state.level),
           functionAwaiting_(from.state.functionAwaiting) {
         context_.errorFlag = from.errorFlag;
         context_.notes = from.notes;
     }
 
-    template <class Recorder>
-    [[gnu::always_inline]] inline MathOutcome Run(Recorder& recorder);
+    [[gnu::always_inline]] inline MathOutcome Run();
 
 private:
     enum class Flow { Continue, Unmatched, TooDeep };
@@ -109,6 +111,12 @@ private:
     [[gnu::always_inline]] inline void SetOperator(char op, std::string_view at);
     [[gnu::always_inline]] inline void ApplyFactorial(std::string_view at);
     [[gnu::always_inline]] inline void ReadFunctionName(FunctionId function, std::string_view at);
+    // What level 0 takes: a chain step to record.
+    [[gnu::always_inline]] inline void StepOfLevelZero(char op, Extended operand) {
+        if constexpr (Recorder::kRecords)
+            if (level_ == 0)
+                recorder_.Step(op, operand);
+    }
     std::size_t OffsetOf(std::string_view at) const {
         return static_cast<std::size_t>(at.data() - context_.text.data());
     }
@@ -116,6 +124,7 @@ private:
     Tokenizer tokens_;
     Levels& levels_;
     PassContext& context_;
+    Recorder& recorder_;
     int highestLevel_ = 0;
     int level_ = 0;
     bool functionAwaiting_ = false;
@@ -123,17 +132,26 @@ private:
 };
 
 template <class Recorder>
-MathOutcome MathEvaluator::Run(Recorder& recorder) {
+MathOutcome MathEvaluator<Recorder>::Run() {
     for (;;) {
         if constexpr (Recorder::kRecords) {
             // The state goes by value: the evaluator's address stays its own.
-            if (recorder.Due(tokens_.Cursor())) [[unlikely]]
-                recorder.ThrowPendingFaultOrRecord(
+            if (recorder_.Due(tokens_.Cursor())) [[unlikely]] {
+                const bool replays = recorder_.ArriveAtDue(
                     tokens_.Cursor(), context_,
                     [&levels = levels_, level = level_, highest = highestLevel_,
                      awaiting = functionAwaiting_] {
                         return MathState::Save(levels, level, highest, awaiting);
+                    },
+                    [&levels = levels_, level = level_, highest = highestLevel_,
+                     awaiting = functionAwaiting_](const MathState& state,
+                                                   const PlaceShift& shift) {
+                        return state.Matches(levels, level, highest, awaiting, shift);
                     });
+                if (replays)
+                    return {MathOutcome::End::Value,
+                            recorder_.ReplayRest(levels_.value[0], context_)};
+            }
         }
         Token token = tokens_.NextUnclassified();
         if (token.kind == kWordClass)
@@ -183,8 +201,11 @@ MathOutcome MathEvaluator::Run(Recorder& recorder) {
     }
 }
 
-MathEvaluator::Flow MathEvaluator::OpenLevel(char opener, Extended value, bool noOperand,
-                                             std::string_view at) {
+template <class Recorder>
+typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::OpenLevel(char opener,
+                                                                          Extended value,
+                                                                          bool noOperand,
+                                                                          std::string_view at) {
     if (level_ + 1 == kLevelCount) [[unlikely]] {
         context_.SetError(NoteKind::TooDeep, at);
         return Flow::TooDeep;
@@ -201,7 +222,9 @@ MathEvaluator::Flow MathEvaluator::OpenLevel(char opener, Extended value, bool n
 }
 
 // A level of a "(" or ";", which remembers where it was opened.
-MathEvaluator::Flow MathEvaluator::OpenBracketLevel(char opener, std::string_view at) {
+template <class Recorder>
+typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::OpenBracketLevel(
+    char opener, std::string_view at) {
     const Flow flow = OpenLevel(opener, 0, true, at);
     if (flow == Flow::Continue)
         levels_.openedAt[level_] = OffsetOf(at);
@@ -210,7 +233,9 @@ MathEvaluator::Flow MathEvaluator::OpenBracketLevel(char opener, std::string_vie
 
 // Hands currentValue_ to the current level. The waiting operation is deferred
 // to a new level when the lookahead binds tighter than it.
-MathEvaluator::Flow MathEvaluator::TakeOperand(char lookahead, std::string_view at) {
+template <class Recorder>
+typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::TakeOperand(char lookahead,
+                                                                            std::string_view at) {
     if (levels_.noOperand[level_]) {
         levels_.value[level_] = currentValue_;
         levels_.noOperand[level_] = false;
@@ -222,11 +247,14 @@ MathEvaluator::Flow MathEvaluator::TakeOperand(char lookahead, std::string_view 
         return OpenLevel(waiting, currentValue_, false, at);
     if (waitingRank == 0) [[unlikely]]
         context_.AddNote(NoteKind::UnusedOperand, at);
+    StepOfLevelZero(waiting, currentValue_);
     ApplyOperator(levels_.value[level_], waiting, currentValue_, context_, at);
     return Flow::Continue;
 }
 
-MathEvaluator::Flow MathEvaluator::CloseParenthesis(std::string_view at) {
+template <class Recorder>
+typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::CloseParenthesis(
+    std::string_view at) {
     CloseLevels(')', at);
     if (levels_.openedBy[level_] == kEndClass) {
         context_.AddNote(NoteKind::UnmatchedParenthesis, at);
@@ -262,7 +290,8 @@ MathEvaluator::Flow MathEvaluator::CloseParenthesis(std::string_view at) {
 
 // Completes the deferred levels of rank from "^" down to the delimiter's own
 // ("+" for the closing characters), each kind at most once.
-void MathEvaluator::CloseLevels(char delimiter, std::string_view at) {
+template <class Recorder>
+void MathEvaluator<Recorder>::CloseLevels(char delimiter, std::string_view at) {
     const int lowest = std::max(Rank(delimiter), 1);
     // One look at the level per completion: a level is completed when its
     // rank lies below the one completed last.
@@ -271,15 +300,18 @@ void MathEvaluator::CloseLevels(char delimiter, std::string_view at) {
         CompleteLevel(at);
 }
 
-void MathEvaluator::CompleteLevel(std::string_view at) {
+template <class Recorder>
+void MathEvaluator<Recorder>::CompleteLevel(std::string_view at) {
     currentValue_ = levels_.value[level_];
     --level_;
+    StepOfLevelZero(levels_.pendingOperator[level_], currentValue_);
     ApplyOperator(levels_.value[level_], levels_.pendingOperator[level_], currentValue_, context_,
                   at);
 }
 
 // A sign before the first operand starts the level from zero.
-void MathEvaluator::SetOperator(char op, std::string_view at) {
+template <class Recorder>
+void MathEvaluator<Recorder>::SetOperator(char op, std::string_view at) {
     CloseLevels(op, at);
     if (levels_.noOperand[level_]) {
         levels_.value[level_] = 0;
@@ -288,16 +320,20 @@ void MathEvaluator::SetOperator(char op, std::string_view at) {
     levels_.pendingOperator[level_] = op;
 }
 
-void MathEvaluator::ApplyFactorial(std::string_view at) {
+template <class Recorder>
+void MathEvaluator<Recorder>::ApplyFactorial(std::string_view at) {
     if (levels_.noOperand[level_])
         context_.SetError(NoteKind::FactorialWithoutOperand, at);
-    else
+    else {
+        StepOfLevelZero(ChainStep::kFactorial, 0);
         levels_.value[level_] = zahlbrett::ApplyFactorial(levels_.value[level_], context_, at);
+    }
 }
 
 // The next "(" becomes the function's argument; the two slots above take the
 // first and second argument.
-void MathEvaluator::ReadFunctionName(FunctionId function, std::string_view at) {
+template <class Recorder>
+void MathEvaluator<Recorder>::ReadFunctionName(FunctionId function, std::string_view at) {
     levels_.function[level_] = function;
     levels_.functionAt[level_] = OffsetOf(at);
     functionAwaiting_ = true;
@@ -305,23 +341,45 @@ void MathEvaluator::ReadFunctionName(FunctionId function, std::string_view at) {
     levels_.value[level_ + 2] = 0;
 }
 
+// A run that records checkpoints and chains, from the trail's last
+// checkpoint; levels cleared, so that its states compare.
+MathOutcome RunRecording(std::string_view text, PassContext& context,
+                         CheckpointTrail<MathState>& trail) {
+    Levels levels = Levels::Cleared();
+    const Checkpoint<MathState>* from = trail.Last();
+    if (from)
+        from->state.Restore(levels);
+    CheckpointRecorder<MathState> recorder(text, trail);
+    using Evaluator = MathEvaluator<CheckpointRecorder<MathState>>;
+    Evaluator evaluator = from ? Evaluator(text, *from, levels, context, recorder)
+                               : Evaluator(text, levels, context, recorder);
+    return evaluator.Run();
+}
+
 }  // namespace
 
 MathOutcome MathMode::Evaluate(std::string_view text, PassContext& context,
                                Resumption<State> resumption) {
-    Levels levels;
     context.text = text;
+    if (CheckpointTrail<State>* trail = resumption.RecordingTrail()) {
+        try {
+            return RunRecording(text, context, *trail);
+        } catch (const ReplayAbandoned&) {
+            // The checkpoints it took over stand: from the last of them the
+            // text is read to its end.
+            trail->DropAhead();
+            return RunRecording(text, context, *trail);
+        }
+    }
+    Levels levels;
     const Checkpoint<State>* from = resumption.From();
     if (from)
         from->state.Restore(levels);
-    MathEvaluator evaluator =
-        from ? MathEvaluator(text, *from, levels, context) : MathEvaluator(text, levels, context);
-    if (CheckpointTrail<State>* trail = resumption.RecordingTrail()) {
-        CheckpointRecorder<State> recorder(text, *trail);
-        return evaluator.Run(recorder);
-    }
     NoCheckpoints none;
-    return evaluator.Run(none);
+    using Evaluator = MathEvaluator<NoCheckpoints>;
+    Evaluator evaluator = from ? Evaluator(text, *from, levels, context, none)
+                               : Evaluator(text, levels, context, none);
+    return evaluator.Run();
 }
 
 }  // namespace zahlbrett

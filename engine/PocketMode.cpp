@@ -23,9 +23,12 @@ template <class Recorder>
     for (;;) {
         if constexpr (Recorder::kRecords) {
             if (recorder.Due(tokens.Cursor())) [[unlikely]]
-                recorder.ThrowPendingFaultOrRecord(tokens.Cursor(), context, [=] {
-                    return PocketState{running, pendingOperator, noOperand};
-                });
+                recorder.ArriveAtDue(
+                    tokens.Cursor(), context,
+                    [=] {
+                        return PocketState{running, pendingOperator, noOperand};
+                    },
+                    [](const PocketState&, const PlaceShift&) { return false; });
         }
         Token token = tokens.NextUnclassified();
         if (token.kind == kWordClass)

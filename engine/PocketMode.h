@@ -13,6 +13,10 @@ namespace zahlbrett {
 
 // The pocket mode's state between two tokens.
 struct PocketState {
+    // Every token may change the running value: no chain of steps would be
+    // shorter than the text itself.
+    static constexpr bool kChained = false;
+
     Extended running = 0;
     char pendingOperator = 0;
     bool noOperand = true;

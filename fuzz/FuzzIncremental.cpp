@@ -81,12 +81,12 @@ struct Setting {
 };
 
 // Applies the next edit to `text`; returns the first position it changes.
-std::size_t Edit(Reader& input, std::string& text, Setting& setting) {
+TextChange Edit(Reader& input, std::string& text, Setting& setting) {
     const unsigned char operation = input.Byte();
     const int kind = operation & 3;
     if (kind == 3) {
         setting.Change(input.Byte());
-        return text.size();
+        return {text.size(), text.size()};
     }
     std::size_t position = text.size();
     if ((operation & 4) == 0)
@@ -97,7 +97,7 @@ std::size_t Edit(Reader& input, std::string& text, Setting& setting) {
     const std::string_view inserted =
         kind == 1 ? std::string_view{} : input.Bytes(input.Byte() % 32);
     text.replace(position, removed, inserted);
-    return position;
+    return {position, text.size() - position - inserted.size()};
 }
 
 }  // namespace
@@ -112,9 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IncrementalPass pass(kSpacings[(start >> 3) & 7]);
     std::string text;
     while (!input.Empty()) {
-        const std::size_t firstChange = Edit(input, text, setting);
-        const PassOutcome incremental =
-            pass.Evaluate(text, firstChange, setting.mode, setting.inputs);
+        const TextChange change = Edit(input, text, setting);
+        const PassOutcome incremental = pass.Evaluate(text, change, setting.mode, setting.inputs);
         if (!SameOutcome(incremental, EvaluatePass(text, setting.mode, setting.inputs)))
             __builtin_trap();
     }

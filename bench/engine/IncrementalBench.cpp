@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zahlbrett developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The incremental pass after an edit at the end or at the start of a long
-// expression, next to the full pass over the same text in the same run (the
+// The incremental pass after an edit at the end, at the start or in the
+// middle of a long expression, next to the full pass over the same text in the same run (the
 // means of both), and the memory its checkpoints take.
 
 #include <string>
@@ -19,20 +19,22 @@ namespace zahlbrett::bench {
 namespace {
 
 // Arguments: mode (0 pocket, 1 math), size in MB, where the edit is (0 at the
-// end, 1 at the start). The edit puts "1+" there and takes it away again in
+// end, 1 at the start, 2 in the middle). The edit puts "1+" there and takes it away again in
 // turn, so the text keeps its size and its value.
 void BM_IncrementalPass(benchmark::State& state) {
     const Mode mode = state.range(0) == 0 ? Mode::Pocket : Mode::Math;
     const std::string base =
         GenerateExpression(static_cast<std::size_t>(state.range(1)) * kMegabyte);
-    const bool atStart = state.range(2) != 0;
-    const std::size_t position = atStart ? 0 : base.size();
+    const std::size_t places[] = {base.size(), 0, base.size() / 2};
+    const std::size_t position = places[state.range(2)];
+    // The same bytes stay ahead of the edit both ways.
+    const TextChange change{position, base.size() - position};
     std::string edited = base;
     edited.insert(position, "1+");
     fpu::ResetEnvironment();
 
     IncrementalPass pass;
-    if (pass.Evaluate(base, 0, mode, {}).kind != PassOutcome::Kind::Value) {
+    if (pass.Evaluate(base, {}, mode, {}).kind != PassOutcome::Kind::Value) {
         state.SkipWithError("the generated expression has no value");
         return;
     }
@@ -43,7 +45,7 @@ void BM_IncrementalPass(benchmark::State& state) {
         isEdited = !isEdited;
         const std::string& text = isEdited ? edited : base;
         const double seconds = SecondsFor([&] {
-            PassOutcome outcome = pass.Evaluate(text, position, mode, {});
+            PassOutcome outcome = pass.Evaluate(text, change, mode, {});
             benchmark::DoNotOptimize(outcome);
         });
         state.SetIterationTime(seconds);
@@ -61,8 +63,8 @@ void BM_IncrementalPass(benchmark::State& state) {
         100.0 * static_cast<double>(pass.CheckpointBytes()) / static_cast<double>(base.size());
 }
 BENCHMARK(BM_IncrementalPass)
-    ->ArgNames({"math", "MB", "at_start"})
-    ->ArgsProduct({{0, 1}, {1, 10}, {0, 1}})
+    ->ArgNames({"math", "MB", "place"})
+    ->ArgsProduct({{0, 1}, {1, 10}, {0, 1, 2}})
     ->UseManualTime()
     ->Iterations(21)
     ->Unit(benchmark::kMillisecond);

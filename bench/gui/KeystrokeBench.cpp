@@ -130,7 +130,7 @@ void KeystrokeToResult(benchmark::State& state) {
     state.counters["ratio_to_full"] = windowMedian / (floorMedian + fullPassMedian);
     // The window keeps checkpoints as this pass does, with the same spacing.
     IncrementalPass checkpoints;
-    (void)checkpoints.Evaluate(eightBit, 0, Mode::Math, {});
+    (void)checkpoints.Evaluate(eightBit, {}, Mode::Math, {});
     state.counters["checkpoints_percent"] = 100.0 *
                                             static_cast<double>(checkpoints.CheckpointBytes()) /
                                             static_cast<double>(eightBit.size());

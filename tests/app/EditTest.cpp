@@ -84,8 +84,8 @@ class EditTest : public QObject {
 private slots:
     void everyEditShowsWhatAFullPassShows_data();
     void everyEditShowsWhatAFullPassShows();
-    void enterTellsWhereItsTextFirstChanged_data() { everyEditShowsWhatAFullPassShows_data(); }
-    void enterTellsWhereItsTextFirstChanged();
+    void enterTellsWhatItsTextKept_data() { everyEditShowsWhatAFullPassShows_data(); }
+    void enterTellsWhatItsTextKept();
 };
 
 void EditTest::everyEditShowsWhatAFullPassShows_data() {
@@ -183,24 +183,32 @@ void EditTest::everyEditShowsWhatAFullPassShows() {
     QVERIFY(f.reports.isEmpty());
 }
 
-// The position Enter hands to the pass must lie at or before the first byte
-// that differs from the text of the last pass; the edits above could only show
-// a position past it where a checkpoint lies between the two.
-void EditTest::enterTellsWhereItsTextFirstChanged() {
+// What Enter tells the pass it kept must agree with the text of the last
+// pass: no byte before the first change and none of the unchanged tail may
+// differ. The edits above could only show a change told wrongly where a
+// checkpoint lies between the two.
+void EditTest::enterTellsWhatItsTextKept() {
     QFETCH(EditAction, edit);
     WindowFixture f;
     MultiLineField* enter = f.controls().Enter;
     enter->setPlainText(LongExpression());
     enter->setFocus();
     std::string last = enter->EightBitText();
-    (void)enter->TakeFirstChange();
+    (void)enter->TakeChange();
     enter->SetChangeHandler([&] {
         const std::string& now = enter->EightBitText();
-        const auto differ = static_cast<std::size_t>(
+        const auto head = static_cast<std::size_t>(
             std::mismatch(last.begin(), last.end(), now.begin(), now.end()).first - last.begin());
-        const std::size_t told = enter->TakeFirstChange();
-        QVERIFY2(told <= differ,
-                 qPrintable(QStringLiteral("told %1, differs at %2").arg(told).arg(differ)));
+        const auto tail = static_cast<std::size_t>(
+            std::mismatch(last.rbegin(), last.rend(), now.rbegin(), now.rend()).first -
+            last.rbegin());
+        const TextChange told = enter->TakeChange();
+        QVERIFY2(told.firstChange <= head && told.unchangedTail <= tail,
+                 qPrintable(QStringLiteral("told %1 and %2 bytes, differs at %3, the last %4 agree")
+                                .arg(told.firstChange)
+                                .arg(told.unchangedTail)
+                                .arg(head)
+                                .arg(tail)));
         last = now;
     });
     for (int i = 0; i < 2; ++i)

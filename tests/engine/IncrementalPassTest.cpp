@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -30,11 +31,16 @@ std::string Applied(std::string text, const Edit& edit) {
     return text.replace(edit.position, edit.removed, edit.inserted);
 }
 
+// What `edit` left as it was, in a text of `sizeAfter` bytes after it.
+TextChange KeptBy(const Edit& edit, std::size_t sizeAfter) {
+    return {edit.position, sizeAfter - edit.position - edit.inserted.size()};
+}
+
 // Runs the incremental pass on `text` and checks it against a full pass.
-void ExpectAsFullPass(IncrementalPass& pass, std::string_view text, std::size_t firstChange,
-                      Mode mode, const PassInputs& context, const std::string& what) {
+void ExpectAsFullPass(IncrementalPass& pass, std::string_view text, TextChange change, Mode mode,
+                      const PassInputs& context, const std::string& what) {
     const PassOutcome full = EvaluatePass(text, mode, context);
-    const PassOutcome incremental = pass.Evaluate(text, firstChange, mode, context);
+    const PassOutcome incremental = pass.Evaluate(text, change, mode, context);
     ASSERT_TRUE(SameOutcome(incremental, full))
         << what << ": '" << text.substr(0, 200) << "' in "
         << (mode == Mode::Math ? "math" : "pocket") << " mode shows "
@@ -61,10 +67,15 @@ TEST_P(EditAtTokenEdge, EndsAsTheFullPass) {
     for (const std::size_t spacing : {1, 2, 3, 4}) {
         IncrementalPass pass(spacing);
         const std::string what = std::string(c.label) + ", spacing " + std::to_string(spacing);
-        ExpectAsFullPass(pass, c.before, 0, c.mode, context, what + ", before");
-        ExpectAsFullPass(pass, after, c.edit.position, c.mode, context, what + ", after");
+        ExpectAsFullPass(pass, c.before, {}, c.mode, context, what + ", before");
+        ExpectAsFullPass(pass, after, KeptBy(c.edit, after.size()), c.mode, context,
+                         what + ", after");
         // And back again, as an undo would.
-        ExpectAsFullPass(pass, c.before, c.edit.position, c.mode, context, what + ", undone");
+        const std::string removed(
+            std::string_view(c.before).substr(c.edit.position, c.edit.removed));
+        const Edit undo{c.edit.position, c.edit.inserted.size(), removed};
+        ExpectAsFullPass(pass, c.before, KeptBy(undo, std::strlen(c.before)), c.mode, context,
+                         what + ", undone");
     }
 }
 
@@ -100,12 +111,16 @@ INSTANTIATE_TEST_SUITE_P(ShortTexts, EditAtTokenEdge, testing::ValuesIn(kTokenEd
 TEST(IncrementalPass, DepthLimitComesAndGoes) {
     const std::string before = Repeat("(", 99) + "1" + Repeat(")", 99) + "+2";
     IncrementalPass pass(2);
-    ExpectAsFullPass(pass, before, 0, Mode::Math, {}, "99 levels");
-    const std::string deeper = Applied(before, {50, 0, "("});
-    ExpectAsFullPass(pass, deeper, 50, Mode::Math, {}, "100 levels");
-    ExpectAsFullPass(pass, before, 50, Mode::Math, {}, "99 levels again");
-    const std::string deferred = Applied(before, {99, 1, "2+3*4"});
-    ExpectAsFullPass(pass, deferred, 99, Mode::Math, {}, "a deferral at level 99");
+    ExpectAsFullPass(pass, before, {}, Mode::Math, {}, "99 levels");
+    const Edit deepen{50, 0, "("};
+    const std::string deeper = Applied(before, deepen);
+    ExpectAsFullPass(pass, deeper, KeptBy(deepen, deeper.size()), Mode::Math, {}, "100 levels");
+    ExpectAsFullPass(pass, before, KeptBy({50, 1, ""}, before.size()), Mode::Math, {},
+                     "99 levels again");
+    const Edit defer{99, 1, "2+3*4"};
+    const std::string deferred = Applied(before, defer);
+    ExpectAsFullPass(pass, deferred, KeptBy(defer, deferred.size()), Mode::Math, {},
+                     "a deferral at level 99");
 }
 
 // A change of setting must be seen even when the text has not changed.
@@ -128,9 +143,9 @@ TEST_P(SettingChange, StartsFromTheBeginning) {
     PassInputs context;
     context.variables = {30, 2, 3, 0};
     IncrementalPass pass(4);
-    ExpectAsFullPass(pass, text, 0, mode, context, c.label);
+    ExpectAsFullPass(pass, text, {}, mode, context, c.label);
     c.change(mode, context);
-    ExpectAsFullPass(pass, text, text.size(), mode, context, c.label);
+    ExpectAsFullPass(pass, text, {text.size(), text.size()}, mode, context, c.label);
 }
 
 const SettingCase kSettings[] = {
@@ -211,14 +226,14 @@ public:
     std::size_t Below(std::size_t bound) { return bound == 0 ? 0 : random_() % bound; }
     bool OneIn(unsigned n) { return random_() % n == 0; }
 
-    // Returns the first position that the edit changes.
-    std::size_t EditText(std::string& text) {
+    // Returns what the edit left as it was.
+    TextChange EditText(std::string& text) {
         const bool atEnd = OneIn(2);
-        const std::size_t removed = OneIn(3) ? 0 : Below(4);
-        const std::size_t position =
-            atEnd ? text.size() - std::min(removed, text.size()) : Below(text.size() + 1);
-        text.replace(position, removed, OneIn(3) ? "" : Text(1 + static_cast<int>(Below(2))));
-        return position;
+        const std::size_t removed = std::min<std::size_t>(OneIn(3) ? 0 : Below(4), text.size());
+        const std::size_t position = atEnd ? text.size() - removed : Below(text.size() + 1);
+        const std::string inserted = OneIn(3) ? "" : Text(1 + static_cast<int>(Below(2)));
+        text.replace(position, removed, inserted);
+        return KeptBy({position, removed, inserted}, text.size());
     }
 
     void ChangeSetting(Mode& mode, PassInputs& context) {
@@ -253,15 +268,15 @@ TEST(IncrementalPass, EndsAsTheFullPassAfterEveryRandomEdit) {
         for (int i = 0; i < 3; ++i)
             random.ChangeSetting(mode, context);
         std::string text = random.Text(1 + static_cast<int>(random.Below(30)));
-        ExpectAsFullPass(pass, text, 0, mode, context, "the first pass");
+        ExpectAsFullPass(pass, text, {}, mode, context, "the first pass");
         for (int step = 0; step < 40; ++step) {
-            std::size_t firstChange = text.size();
+            TextChange change{text.size(), text.size()};
             if (random.OneIn(8))
                 random.ChangeSetting(mode, context);
             else
-                firstChange = random.EditText(text);
+                change = random.EditText(text);
             ExpectAsFullPass(
-                pass, text, firstChange, mode, context,
+                pass, text, change, mode, context,
                 "sequence " + std::to_string(sequence) + ", edit " + std::to_string(step));
         }
     }
@@ -282,12 +297,12 @@ TEST(IncrementalPass, FollowsEditsOfAMegabyte) {
     context.variables.a = 1e2000L;
     for (const Mode mode : {Mode::Math, Mode::Pocket}) {
         IncrementalPass pass;
-        ExpectAsFullPass(pass, text, 0, mode, context, "the whole text");
+        ExpectAsFullPass(pass, text, {}, mode, context, "the whole text");
         for (const Edit& edit : edits) {
             text = Applied(text, edit);
             std::string what = "'";
             what.append(edit.inserted).append("' at ").append(std::to_string(edit.position));
-            ExpectAsFullPass(pass, text, edit.position, mode, context, what);
+            ExpectAsFullPass(pass, text, KeptBy(edit, text.size()), mode, context, what);
         }
     }
 }
