@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
@@ -52,12 +54,21 @@ QString Expression(std::size_t bytes, Shape shape) {
     return text;
 }
 
-// Types "1" and then Backspace at the end or the start of the text,
-// alternately, so that the size stays the same; each key is one sample.
+// Where the keys go: at the end, at the start or in the middle of the text.
+enum class Place { End, Start, Middle };
+
+// Types "1" and then Backspace at one place of the text, alternately, so
+// that the size stays the same; each key is one sample.
 class Typist {
 public:
-    Typist(QPlainTextEdit* field, QTextCursor::MoveOperation place) : field_(field) {
-        field_->moveCursor(place);
+    Typist(QPlainTextEdit* field, Place place) : field_(field) {
+        QTextCursor cursor = field_->textCursor();
+        switch (place) {
+        case Place::End: cursor.movePosition(QTextCursor::End); break;
+        case Place::Start: cursor.movePosition(QTextCursor::Start); break;
+        case Place::Middle: cursor.setPosition(field_->document()->characterCount() / 2); break;
+        }
+        field_->setTextCursor(cursor);
     }
 
     double NextKeystroke() {
@@ -80,7 +91,7 @@ void ShowAndSettle(QWidget& widget) {
 void KeystrokeToResult(benchmark::State& state) {
     const auto bytes = static_cast<std::size_t>(state.range(0));
     const QString text = Expression(bytes, static_cast<Shape>(state.range(1)));
-    const auto place = state.range(2) != 0 ? QTextCursor::Start : QTextCursor::End;
+    const auto place = static_cast<Place>(state.range(2));
 
     ProgramState program;
     THauptformular window(program, WindowServices{[](const QString&) {}, {}, {}});
@@ -136,12 +147,15 @@ void KeystrokeToResult(benchmark::State& state) {
                                             static_cast<double>(eightBit.size());
 }
 BENCHMARK(KeystrokeToResult)
-    ->ArgNames({"bytes", "one_line", "at_start"})
+    ->ArgNames({"bytes", "one_line", "place"})
     ->Args({1 << 10, 0, 0})
     ->Args({100 << 10, 0, 0})
     ->Args({1 << 20, 0, 0})
     ->Args({10 << 20, 0, 0})
     ->Args({1 << 20, 0, 1})
+    ->Args({1 << 20, 0, 2})
+    ->Args({10 << 20, 0, 1})
+    ->Args({10 << 20, 0, 2})
     ->Args({1 << 10, 1, 0})
     ->Args({100 << 10, 1, 0})
     ->Args({1 << 20, 1, 0})

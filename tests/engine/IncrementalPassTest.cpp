@@ -104,6 +104,18 @@ const TokenEdgeCase kTokenEdges[] = {
     {"an error flag appears", Mode::Pocket, "1/2+3", {2, 1, "0"}},
     {"an error flag goes", Mode::Math, "1/0+3", {2, 1, "2"}},
     {"a fault after an error", Mode::Math, "1/0+3*4", {6, 1, "a*a"}},
+    // Behind an edit at the start the walk meets a checkpoint's state again
+    // with another value in level 0, whose steps then act otherwise.
+    {"level 0's value changes, deferrals and functions stay",
+     Mode::Math,
+     "1+2*3-4/5+6^2*max(1;2)-sin(30)+(7-8)*9+10",
+     {0, 1, "9"}},
+    {"level 0's factorial falls below one", Mode::Math, "30+1+1+1+1+1-20 !+1+1+1", {0, 2, "3"}},
+    {"level 0 overflows", Mode::Math, "1+1+1+1+1+1 *a+1+1+1", {0, 1, "a"}},
+    {"level 0 divides by zero after an error", Mode::Math, "1/0+1+1+1+1+1 /0+1+1", {0, 1, "2"}},
+    {"an error before the tail", Mode::Math, "1+1+1+1+1+1+1+1+1+1", {0, 1, "1/0"}},
+    {"an open parenthesis before the tail", Mode::Math, "1+2+3+4+5+6+7+8+9", {1, 0, "*(2"}},
+    {"a note in the tail", Mode::Math, "1+1+1+1+1+1 x+1+1", {0, 1, "5"}},
 };
 INSTANTIATE_TEST_SUITE_P(ShortTexts, EditAtTokenEdge, testing::ValuesIn(kTokenEdges));
 
