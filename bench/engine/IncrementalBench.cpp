@@ -19,16 +19,20 @@ namespace zahlbrett::bench {
 namespace {
 
 // Arguments: mode (0 pocket, 1 math), size in MB, where the edit is (0 at the
-// end, 1 at the start, 2 in the middle). The edit puts "1+" there and takes it away again in
+// end, 1 at the start, 2 in the middle, 3 at the end but with nothing known of
+// the change). The edit puts "1+" there and takes it away again in
 // turn, so the text keeps its size and its value.
 void BM_IncrementalPass(benchmark::State& state) {
     const Mode mode = state.range(0) == 0 ? Mode::Pocket : Mode::Math;
     const std::string base =
         GenerateExpression(static_cast<std::size_t>(state.range(1)) * kMegabyte);
-    const std::size_t places[] = {base.size(), 0, base.size() / 2};
+    const std::size_t places[] = {base.size(), 0, base.size() / 2, base.size()};
     const std::size_t position = places[state.range(2)];
-    // The same bytes stay ahead of the edit both ways.
-    const TextChange change{position, base.size() - position};
+    // The same bytes stay ahead of the edit both ways; with nothing known the
+    // pass walks the whole text, as after a paste over all of it.
+    const bool nothingKnown = state.range(2) == 3;
+    const TextChange change =
+        nothingKnown ? TextChange{} : TextChange{position, base.size() - position};
     std::string edited = base;
     edited.insert(position, "1+");
     fpu::ResetEnvironment();
@@ -64,7 +68,7 @@ void BM_IncrementalPass(benchmark::State& state) {
 }
 BENCHMARK(BM_IncrementalPass)
     ->ArgNames({"math", "MB", "place"})
-    ->ArgsProduct({{0, 1}, {1, 10}, {0, 1, 2}})
+    ->ArgsProduct({{0, 1}, {1, 10}, {0, 1, 2, 3}})
     ->UseManualTime()
     ->Iterations(21)
     ->Unit(benchmark::kMillisecond);
