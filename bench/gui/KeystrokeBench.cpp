@@ -54,17 +54,21 @@ QString Expression(std::size_t bytes, Shape shape) {
     return text;
 }
 
-// Where the keys go: at the end, at the start or in the middle of the text.
-enum class Place { End, Start, Middle };
+// Where the keys go: at the end, at the start or in the middle of the text;
+// or no edit but a change of the angle unit, which makes the window's pass
+// walk the whole text again.
+enum class Place { End, Start, Middle, AngleUnit };
 
 // Types "1" and then Backspace at one place of the text, alternately, so
-// that the size stays the same; each key is one sample.
+// that the size stays the same, or Alt+R and Alt+E (radians, degrees); each
+// key is one sample.
 class Typist {
 public:
-    Typist(QPlainTextEdit* field, Place place) : field_(field) {
+    Typist(QPlainTextEdit* field, Place place) : field_(field), place_(place) {
         QTextCursor cursor = field_->textCursor();
         switch (place) {
-        case Place::End: cursor.movePosition(QTextCursor::End); break;
+        case Place::End:
+        case Place::AngleUnit: cursor.movePosition(QTextCursor::End); break;
         case Place::Start: cursor.movePosition(QTextCursor::Start); break;
         case Place::Middle: cursor.setPosition(field_->document()->characterCount() / 2); break;
         }
@@ -72,13 +76,18 @@ public:
     }
 
     double NextKeystroke() {
-        const Qt::Key key = typed_ ? Qt::Key_Backspace : Qt::Key_1;
         typed_ = !typed_;
+        if (place_ == Place::AngleUnit) {
+            const Qt::Key key = typed_ ? Qt::Key_R : Qt::Key_E;
+            return SecondsFor([&] { QTest::keyClick(field_, key, Qt::AltModifier); });
+        }
+        const Qt::Key key = typed_ ? Qt::Key_1 : Qt::Key_Backspace;
         return SecondsFor([&] { QTest::keyClick(field_, key); });
     }
 
 private:
     QPlainTextEdit* field_;
+    Place place_;
     bool typed_ = false;
 };
 
@@ -156,6 +165,8 @@ BENCHMARK(KeystrokeToResult)
     ->Args({1 << 20, 0, 2})
     ->Args({10 << 20, 0, 1})
     ->Args({10 << 20, 0, 2})
+    ->Args({1 << 20, 0, 3})
+    ->Args({10 << 20, 0, 3})
     ->Args({1 << 10, 1, 0})
     ->Args({100 << 10, 1, 0})
     ->Args({1 << 20, 1, 0})
