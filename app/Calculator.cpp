@@ -4,6 +4,7 @@
 #include "app/Calculator.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 
 #include <optional>
@@ -56,6 +57,10 @@ void THauptformular::ConnectHandlers() {
     MathSelect->SetClickHandler([this] { CalcResult(); });
     TrigSelect->SetClickHandler([this] { CalcResult(); });
     Enter->SetChangeHandler([this] { CalcResult(); });
+    chainRecorder_.setSingleShot(true);
+    chainRecorder_.setInterval(0);
+    connect(&chainRecorder_, &QTimer::timeout, this,
+            [this] { guard_.Run([this] { RecordChains(); }); });
     Funktionen->SetChangeHandler([this] { FunktionenChange(); });
     connect(Help, &QPushButton::clicked, this, [this] { guard_.Run([this] { HelpClick(); }); });
     for (std::size_t row = 0; row < kVariableRows.size(); ++row) {
@@ -88,6 +93,7 @@ void THauptformular::CalcResult() {
     inputs.variables = state_.Vars;
     const PassOutcome outcome = pass_.Evaluate(Enter->EightBitText(), Enter->TakeChange(),
                                                ModeFromIndex(MathSelect->ItemIndex()), inputs);
+    chainRecorder_.start();
     // A fault changes nothing here: the event guard reports it.
     if (outcome.kind == PassOutcome::Kind::Fault)
         RaiseFault(outcome.fault);
@@ -97,6 +103,20 @@ void THauptformular::CalcResult() {
         return;
     state_.LastResult = outcome.kind == PassOutcome::Kind::Value ? outcome.value : 0;
     ApplyFocusRule();
+}
+
+// What the pass left out for a later edit (the chains of level 0's steps), a
+// few milliseconds at a time, while no event waits: a key pressed meanwhile
+// waits at most that long.
+void THauptformular::RecordChains() {
+    constexpr qint64 kSliceMilliseconds = 4;
+    QElapsedTimer clock;
+    clock.start();
+    bool missing = true;
+    while (missing && clock.elapsed() < kSliceMilliseconds)
+        missing = pass_.RecordChain(Enter->EightBitText());
+    if (missing)
+        chainRecorder_.start();
 }
 
 void THauptformular::ApplyFocusRule() {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -40,6 +41,9 @@ class THauptformular : public QWidget {
 public:
     THauptformular(ProgramState& state, WindowServices services);
 
+    // Whether work for the next edit waits for a moment when no event does.
+    bool RecordsChains() const { return chainRecorder_.isActive(); }
+
 protected:
     bool event(QEvent* event) override;
 
@@ -49,6 +53,7 @@ private:
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
     void CalcResult();
+    void RecordChains();
     void HelpClick();
     void FunktionenChange();
     // The change handler of a variable's field.
@@ -84,6 +89,8 @@ private:
     EventGuard guard_;
     // Walks again only from the last checkpoint before where Enter changed.
     IncrementalPass pass_;
+    // Records what the pass leaves for later, between events.
+    QTimer chainRecorder_;
     // The frame is known only once the window is shown and framed.
     bool outerSizeFitted_ = false;
 };

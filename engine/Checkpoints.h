@@ -25,7 +25,9 @@ namespace zahlbrett {
 // about bytes before `position`.
 //
 // `chain`: the steps of level 0 from here to the next checkpoint (to the end
-// of the text after the last one), for a State that has them.
+// of the text after the last one), for a State that has them, once
+// `chained`. A pass leaves the chains out: they are recorded afterwards
+// (IncrementalPass::RecordChain), in time nobody waits for.
 template <class State>
 struct Checkpoint {
     std::size_t position = 0;
@@ -33,6 +35,7 @@ struct Checkpoint {
     PassNotes notes;
     State state;
     std::vector<ChainStep> chain;
+    bool chained = false;
 };
 
 // A place in a text that no byte holds: a level's mark that was never set.
@@ -62,7 +65,8 @@ struct PlaceShift {
 // The checkpoints of the last scan, in the order of their positions. With
 // chains (State::kChained), the checkpoints that an edit left in the
 // unchanged tail wait ahead of the scan: where the scan meets one in the same
-// state but for level 0's value, the rest of the pass is a replay.
+// state but for level 0's value, the rest of the pass is a replay, as far as
+// the chains are recorded.
 template <class State>
 class CheckpointTrail {
 public:
@@ -96,6 +100,11 @@ public:
             }
         }
         checkpoints_.erase(firstChanged, checkpoints_.end());
+        // The edit lies in the stretch that the last one kept leads into.
+        if (!checkpoints_.empty()) {
+            checkpoints_.back().chain.clear();
+            checkpoints_.back().chained = false;
+        }
         tailKnown_ = false;
         lastSize_ = size;
         return Last();
@@ -111,15 +120,6 @@ public:
 
     void Add(Checkpoint<State> checkpoint) { checkpoints_.push_back(std::move(checkpoint)); }
 
-    // The chain that a scan from Last() (from the start when there is none)
-    // records into, emptied.
-    std::vector<ChainStep>& ChainFromLast() {
-        std::vector<ChainStep>& chain =
-            checkpoints_.empty() ? startChain_ : checkpoints_.back().chain;
-        chain.clear();
-        return chain;
-    }
-
     // The next checkpoint ahead, if any.
     Checkpoint<State>* Ahead() {
         return nextAhead_ < ahead_.size() ? &ahead_[nextAhead_] : nullptr;
@@ -130,21 +130,40 @@ public:
     void SkipAhead() { ++nextAhead_; }
     // Moves the next checkpoint ahead onto the trail.
     void TakeAhead() { checkpoints_.push_back(std::move(ahead_[nextAhead_++])); }
-    void DropAhead() { nextAhead_ = ahead_.size(); }
 
     const PlaceShift& Shift() const { return shift_; }
 
-    // The scan reached the end of the text with no fault pending: every chain
-    // is whole, and `noteTotal` notes were made on the way.
+    // The scan reached the end of the text with no fault pending, and
+    // `noteTotal` notes were made on the way.
     void Finish(std::size_t noteTotal) {
         tailKnown_ = true;
         lastNoteTotal_ = noteTotal;
     }
 
+    // Replays nothing from these checkpoints.
+    void ForgetTail() { tailKnown_ = false; }
+
+    // A checkpoint whose chain is missing, and through `chainEnd` where its
+    // chain ends; null when none is missing, or when the last pass did not
+    // finish, after which no replay follows.
+    Checkpoint<State>* Unchained(std::size_t& chainEnd) {
+        if (!tailKnown_)
+            return nullptr;
+        for (std::size_t i = 0; i < checkpoints_.size(); ++i) {
+            if (!checkpoints_[i].chained) {
+                chainEnd = i + 1 < checkpoints_.size() ? checkpoints_[i + 1].position : lastSize_;
+                return &checkpoints_[i];
+            }
+        }
+        return nullptr;
+    }
+
+    // The size of the text of the last pass.
+    std::size_t TextSize() const { return lastSize_; }
+
     // The memory the checkpoints hold, with the unused capacity.
     std::size_t Bytes() const {
-        std::size_t bytes = checkpoints_.capacity() * sizeof(Checkpoint<State>) +
-                            startChain_.capacity() * sizeof(ChainStep);
+        std::size_t bytes = checkpoints_.capacity() * sizeof(Checkpoint<State>);
         for (const Checkpoint<State>& checkpoint : checkpoints_)
             bytes += checkpoint.state.HeapBytes() + checkpoint.chain.capacity() * sizeof(ChainStep);
         return bytes;
@@ -153,7 +172,6 @@ public:
 private:
     std::size_t spacing_;
     std::vector<Checkpoint<State>> checkpoints_;
-    std::vector<ChainStep> startChain_;
     std::vector<Checkpoint<State>> ahead_;
     std::size_t nextAhead_ = 0;
     PlaceShift shift_;
@@ -193,13 +211,15 @@ private:
     bool records_;
 };
 
-// Thrown where a replay meets a step that would make a note: the run starts
-// again from the trail's last checkpoint and reads the text.
+// Thrown where a replay meets a checkpoint with no chain, or a step that
+// would make a note: the run starts again from the trail's last checkpoint
+// and reads the text on.
 struct ReplayAbandoned {};
 
 // A run that records nothing; its loop compiles as if this did not exist.
 struct NoCheckpoints {
     static constexpr bool kRecords = false;
+    static constexpr bool kRecordsSteps = false;
     bool Due(const char*) const { return false; }
     void Step(char, Extended) {}
     template <class Context, class Save, class Matches>
@@ -212,26 +232,24 @@ struct NoCheckpoints {
     }
 };
 
-// Records a scan's state into a trail, once every spacing of the trail, and
-// the steps of level 0 into the chains. A scan that defers the operators'
-// fault tests is of use only while no fault is pending: a pending fault is
-// thrown at the next checkpoint instead of recording it, so the scan ends
-// there, and every checkpoint it leaves is one the checked scan passes
-// through too.
+// Records a scan's state into a trail, once every spacing of the trail. A
+// scan that defers the operators' fault tests is of use only while no fault
+// is pending: a pending fault is thrown at the next checkpoint instead of
+// recording it, so the scan ends there, and every checkpoint it leaves is one
+// the checked scan passes through too.
 template <class State>
 class CheckpointRecorder {
 public:
     static constexpr bool kRecords = true;
+    static constexpr bool kRecordsSteps = false;
 
     CheckpointRecorder(std::string_view text, CheckpointTrail<State>& trail)
-        : begin_(text.data()), end_(text.data() + text.size()), trail_(trail),
-          chain_(&trail.ChainFromLast()) {
+        : begin_(text.data()), end_(text.data() + text.size()), trail_(trail) {
         SetDue();
     }
 
     bool Due(const char* cursor) const { return cursor >= due_; }
-
-    void Step(char op, Extended operand) { chain_->push_back(ChainStep::Of(op, operand)); }
+    void Step(char, Extended) {}
 
     // At a due place: records a checkpoint, or finds the scan in the state of
     // the checkpoint ahead but for level 0's value and returns true, the
@@ -251,17 +269,15 @@ public:
             trail_.SkipAhead();
         if (Checkpoint<State>* ahead = trail_.Ahead(); ahead && ahead->position == position) {
             if (ahead->errorFlag == context.errorFlag && matches(ahead->state, trail_.Shift())) {
-                TakeOverAhead(context, save());
+                ahead->state = save();
+                ahead->notes = context.notes;
+                trail_.TakeAhead();
                 return true;
             }
             trail_.SkipAhead();
         }
-        if (position >= trail_.NextDue()) {
-            // A finished chain is kept as long as the text is.
-            chain_->shrink_to_fit();
-            trail_.Add({position, context.errorFlag, context.notes, save(), {}});
-            chain_ = &trail_.ChainFromLast();
-        }
+        if (position >= trail_.NextDue())
+            trail_.Add({position, context.errorFlag, context.notes, save(), {}, false});
         SetDue();
         return false;
     }
@@ -273,7 +289,8 @@ public:
     template <class Context>
     Extended ReplayRest(Extended value, Context& context) {
         for (;;) {
-            if (!ReplayChain(trail_.Last()->chain, value, context.errorFlag))
+            const Checkpoint<State>& last = *trail_.Last();
+            if (!last.chained || !ReplayChain(last.chain, value, context.errorFlag))
                 throw ReplayAbandoned{};
             if (!trail_.Ahead())
                 return value;
@@ -286,14 +303,6 @@ public:
     }
 
 private:
-    template <class Context>
-    void TakeOverAhead(const Context& context, State state) {
-        Checkpoint<State>& ahead = *trail_.Ahead();
-        ahead.state = std::move(state);
-        ahead.notes = context.notes;
-        trail_.TakeAhead();
-    }
-
     void SetDue() {
         const std::size_t position = std::min(trail_.NextDue(), trail_.NextAheadPosition());
         due_ = begin_ + std::min(position, static_cast<std::size_t>(end_ - begin_));
@@ -303,7 +312,36 @@ private:
     const char* end_;
     const char* due_ = nullptr;
     CheckpointTrail<State>& trail_;
-    std::vector<ChainStep>* chain_;
+};
+
+// Records the chain of one checkpoint: the steps of level 0 from there to
+// `chainEnd`, where the run stops as a run does that has nothing left to
+// replay.
+class ChainRecorder {
+public:
+    static constexpr bool kRecords = true;
+    static constexpr bool kRecordsSteps = true;
+
+    ChainRecorder(std::string_view text, std::size_t chainEnd, std::vector<ChainStep>& chain)
+        : stop_(text.data() + chainEnd), end_(text.data() + text.size()), chain_(chain) {}
+
+    bool Due(const char* cursor) const { return cursor >= stop_; }
+    void Step(char op, Extended operand) { chain_.push_back(ChainStep::Of(op, operand)); }
+
+    // The last chain takes what the end of the text completes too.
+    template <class Context, class Save, class Matches>
+    bool ArriveAtDue(const char* cursor, const Context&, Save, Matches) {
+        return cursor != end_;
+    }
+    template <class Context>
+    Extended ReplayRest(Extended value, Context&) {
+        return value;
+    }
+
+private:
+    const char* stop_;
+    const char* end_;
+    std::vector<ChainStep>& chain_;
 };
 
 }  // namespace zahlbrett

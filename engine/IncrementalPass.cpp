@@ -63,6 +63,17 @@ std::size_t IncrementalPass::CheckpointBytes() const {
                       trail_->checkpoints);
 }
 
+bool IncrementalPass::RecordChain(std::string_view text) {
+    auto* checkpoints = std::get_if<CheckpointTrail<MathState>>(&trail_->checkpoints);
+    if (!checkpoints || checkpoints->TextSize() != text.size())
+        return false;
+    std::size_t chainEnd = 0;
+    Checkpoint<MathState>* unchained = checkpoints->Unchained(chainEnd);
+    if (unchained && !MathMode::RecordChain(text, *unchained, chainEnd, inputs_))
+        checkpoints->ForgetTail();
+    return checkpoints->Unchained(chainEnd) != nullptr;
+}
+
 PassOutcome IncrementalPass::Evaluate(std::string_view text, TextChange change, Mode mode,
                                       const PassInputs& inputs) {
     return WithMode(mode, [&]<class ThisMode>(ThisMode) {

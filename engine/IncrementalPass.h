@@ -16,7 +16,8 @@ namespace zahlbrett {
 // of its state along the text and, after an edit, walks again only from the
 // last checkpoint before the edit. In the mathematical mode the walk ends
 // where it finds the state of a checkpoint behind the edit again but for
-// level 0's value: the rest is a replay of level 0's steps (LevelChain.h).
+// level 0's value: the rest is a replay of level 0's steps (LevelChain.h),
+// which RecordChain records between edits.
 // Every outcome is EvaluatePass's, bit for bit.
 class IncrementalPass {
 public:
@@ -34,6 +35,12 @@ public:
     // or of the inputs (SameInputs) starts from the beginning.
     PassOutcome Evaluate(std::string_view text, TextChange change, Mode mode,
                          const PassInputs& inputs);
+
+    // Records one of the chains of level 0's steps that the passes leave out,
+    // which the replay after a later edit needs: work for a time when nobody
+    // waits. `text` is the text of the last Evaluate. Returns whether a chain
+    // is still missing.
+    bool RecordChain(std::string_view text);
 
     // The memory the checkpoints and level 0's steps take.
     std::size_t CheckpointBytes() const;

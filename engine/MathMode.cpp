@@ -113,7 +113,7 @@ private:
     [[gnu::always_inline]] inline void ReadFunctionName(FunctionId function, std::string_view at);
     // What level 0 takes: a chain step to record.
     [[gnu::always_inline]] inline void StepOfLevelZero(char op, Extended operand) {
-        if constexpr (Recorder::kRecords)
+        if constexpr (Recorder::kRecordsSteps)
             if (level_ == 0)
                 recorder_.Step(op, operand);
     }
@@ -341,16 +341,15 @@ void MathEvaluator<Recorder>::ReadFunctionName(FunctionId function, std::string_
     levels_.value[level_ + 2] = 0;
 }
 
-// A run that records checkpoints and chains, from the trail's last
-// checkpoint; levels cleared, so that its states compare.
+// A run that records, from the checkpoint `from` or from the start; levels
+// cleared, so that its states compare.
+template <class Recorder>
 MathOutcome RunRecording(std::string_view text, PassContext& context,
-                         CheckpointTrail<MathState>& trail) {
+                         const Checkpoint<MathState>* from, Recorder& recorder) {
     Levels levels = Levels::Cleared();
-    const Checkpoint<MathState>* from = trail.Last();
     if (from)
         from->state.Restore(levels);
-    CheckpointRecorder<MathState> recorder(text, trail);
-    using Evaluator = MathEvaluator<CheckpointRecorder<MathState>>;
+    using Evaluator = MathEvaluator<Recorder>;
     Evaluator evaluator = from ? Evaluator(text, *from, levels, context, recorder)
                                : Evaluator(text, levels, context, recorder);
     return evaluator.Run();
@@ -362,13 +361,15 @@ MathOutcome MathMode::Evaluate(std::string_view text, PassContext& context,
                                Resumption<State> resumption) {
     context.text = text;
     if (CheckpointTrail<State>* trail = resumption.RecordingTrail()) {
-        try {
-            return RunRecording(text, context, *trail);
-        } catch (const ReplayAbandoned&) {
-            // The checkpoints it took over stand: from the last of them the
-            // text is read to its end.
-            trail->DropAhead();
-            return RunRecording(text, context, *trail);
+        // A replay that stops leaves the checkpoints it took over: from the
+        // last of them the text is read on, until a checkpoint ahead matches
+        // again. Each round starts at a later checkpoint.
+        for (;;) {
+            try {
+                CheckpointRecorder<State> recorder(text, *trail);
+                return RunRecording(text, context, trail->Last(), recorder);
+            } catch (const ReplayAbandoned&) {
+            }
         }
     }
     Levels levels;
@@ -380,6 +381,26 @@ MathOutcome MathMode::Evaluate(std::string_view text, PassContext& context,
     Evaluator evaluator = from ? Evaluator(text, *from, levels, context, none)
                                : Evaluator(text, levels, context, none);
     return evaluator.Run();
+}
+
+bool MathMode::RecordChain(std::string_view text, Checkpoint<State>& from, std::size_t chainEnd,
+                           const PassInputs& inputs) {
+    PassContext context;
+    context.inputs = inputs;
+    context.deferOperatorChecks = true;
+    context.text = text;
+    from.chain.clear();
+    ChainRecorder recorder(text, chainEnd, from.chain);
+    try {
+        (void)RunRecording(text, context, &from, recorder);
+        from.chain.shrink_to_fit();
+        from.chained = true;
+    } catch (const EMathError&) {
+        from.chain.clear();
+    }
+    if (fpu::StatusWord() & fpu::kFaultFlags)
+        fpu::ClearFlags();
+    return from.chained;
 }
 
 }  // namespace zahlbrett

@@ -33,6 +33,13 @@ struct MathMode {
     // agrees with the one of its checkpoint up to the checkpoint's position.
     static MathOutcome Evaluate(std::string_view text, PassContext& context,
                                 Resumption<State> resumption = Resumption<State>::FromStart());
+
+    // Records the chain of `from`, a checkpoint in `text`, up to `chainEnd`:
+    // the place of the next checkpoint or the end of the text. Returns false
+    // where the run faults, which a pass that ended with no fault pending
+    // never leads to. Leaves the fault flags clear.
+    static bool RecordChain(std::string_view text, Checkpoint<State>& from, std::size_t chainEnd,
+                            const PassInputs& inputs);
 };
 
 }  // namespace zahlbrett

@@ -116,6 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const PassOutcome incremental = pass.Evaluate(text, change, setting.mode, setting.inputs);
         if (!SameOutcome(incremental, EvaluatePass(text, setting.mode, setting.inputs)))
             __builtin_trap();
+        // Between two edits, as many of the chains as the next byte says.
+        for (unsigned chains = input.Byte() % 8; chains > 0 && pass.RecordChain(text); --chains) {
+        }
     }
     return 0;
 }

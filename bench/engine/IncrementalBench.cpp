@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The incremental pass after an edit at the end, at the start or in the
-// middle of a long expression, next to the full pass over the same text in the same run (the
+// middle of a long expression, with the time for the chains it leaves to be
+// recorded afterwards, next to the full pass over the same text in the same run (the
 // means of both), and the memory its checkpoints take.
 
 #include <string>
@@ -42,8 +43,18 @@ void BM_IncrementalPass(benchmark::State& state) {
         state.SkipWithError("the generated expression has no value");
         return;
     }
+    // The chains of level 0's steps, as the window records them while
+    // nobody types; timed apart.
+    const auto recordChains = [&](std::string_view text) {
+        return SecondsFor([&] {
+            while (pass.RecordChain(text)) {
+            }
+        });
+    };
+    (void)recordChains(base);
     double incrementalSeconds = 0;
     double fullSeconds = 0;
+    double chainSeconds = 0;
     bool isEdited = false;
     for (auto _ : state) {
         isEdited = !isEdited;
@@ -54,6 +65,7 @@ void BM_IncrementalPass(benchmark::State& state) {
         });
         state.SetIterationTime(seconds);
         incrementalSeconds += seconds;
+        chainSeconds += recordChains(text);
         fullSeconds += SecondsFor([&] {
             PassOutcome outcome = EvaluatePass(text, mode, {});
             benchmark::DoNotOptimize(outcome);
@@ -63,6 +75,7 @@ void BM_IncrementalPass(benchmark::State& state) {
     state.counters["incremental_ms"] = incrementalSeconds / passes * 1e3;
     state.counters["full_pass_ms"] = fullSeconds / passes * 1e3;
     state.counters["ratio_to_full"] = incrementalSeconds / fullSeconds;
+    state.counters["chains_after_ms"] = chainSeconds / passes * 1e3;
     state.counters["checkpoints_percent_of_text"] =
         100.0 * static_cast<double>(pass.CheckpointBytes()) / static_cast<double>(base.size());
 }

@@ -108,6 +108,12 @@ void KeystrokeToResult(benchmark::State& state) {
     auto* result = window.findChild<QLineEdit*>(QStringLiteral("Result"));
     enter->setPlainText(text);
     ShowAndSettle(window);
+    // A user reads a pasted text before typing; the window records what the
+    // next edit needs meanwhile.
+    if (!QTest::qWaitFor([&] { return !window.RecordsChains(); }, 60000)) {
+        state.SkipWithError("the window kept recording chains");
+        return;
+    }
     QPlainTextEdit floor;
     floor.resize(273, 185);
     floor.setPlainText(text);
@@ -148,9 +154,12 @@ void KeystrokeToResult(benchmark::State& state) {
     state.counters["full_pass_ms"] = fullPassMedian * 1e3;
     // Against what the keystroke cost with a full pass: Qt and the pass.
     state.counters["ratio_to_full"] = windowMedian / (floorMedian + fullPassMedian);
-    // The window keeps checkpoints as this pass does, with the same spacing.
+    // The window keeps checkpoints and chains as this pass does, with the
+    // same spacing.
     IncrementalPass checkpoints;
     (void)checkpoints.Evaluate(eightBit, {}, Mode::Math, {});
+    while (checkpoints.RecordChain(eightBit)) {
+    }
     state.counters["checkpoints_percent"] = 100.0 *
                                             static_cast<double>(checkpoints.CheckpointBytes()) /
                                             static_cast<double>(eightBit.size());

@@ -36,6 +36,14 @@ TextChange KeptBy(const Edit& edit, std::size_t sizeAfter) {
     return {edit.position, sizeAfter - edit.position - edit.inserted.size()};
 }
 
+// Records up to `count` of the chains that the passes leave out, as the
+// window does between keystrokes.
+void RecordChains(IncrementalPass& pass, std::string_view text,
+                  std::size_t count = std::numeric_limits<std::size_t>::max()) {
+    for (std::size_t i = 0; i < count && pass.RecordChain(text); ++i) {
+    }
+}
+
 // Runs the incremental pass on `text` and checks it against a full pass.
 void ExpectAsFullPass(IncrementalPass& pass, std::string_view text, TextChange change, Mode mode,
                       const PassInputs& context, const std::string& what) {
@@ -68,8 +76,10 @@ TEST_P(EditAtTokenEdge, EndsAsTheFullPass) {
         IncrementalPass pass(spacing);
         const std::string what = std::string(c.label) + ", spacing " + std::to_string(spacing);
         ExpectAsFullPass(pass, c.before, {}, c.mode, context, what + ", before");
+        RecordChains(pass, c.before);
         ExpectAsFullPass(pass, after, KeptBy(c.edit, after.size()), c.mode, context,
                          what + ", after");
+        RecordChains(pass, after);
         // And back again, as an undo would.
         const std::string removed(
             std::string_view(c.before).substr(c.edit.position, c.edit.removed));
@@ -124,6 +134,7 @@ TEST(IncrementalPass, DepthLimitComesAndGoes) {
     const std::string before = Repeat("(", 99) + "1" + Repeat(")", 99) + "+2";
     IncrementalPass pass(2);
     ExpectAsFullPass(pass, before, {}, Mode::Math, {}, "99 levels");
+    RecordChains(pass, before);
     const Edit deepen{50, 0, "("};
     const std::string deeper = Applied(before, deepen);
     ExpectAsFullPass(pass, deeper, KeptBy(deepen, deeper.size()), Mode::Math, {}, "100 levels");
@@ -290,6 +301,9 @@ TEST(IncrementalPass, EndsAsTheFullPassAfterEveryRandomEdit) {
             ExpectAsFullPass(
                 pass, text, change, mode, context,
                 "sequence " + std::to_string(sequence) + ", edit " + std::to_string(step));
+            // Some, all or none of the chains, as much as the time between
+            // two keystrokes allows.
+            RecordChains(pass, text, random.Below(4) == 0 ? 0 : random.Below(20));
         }
     }
 }
@@ -310,11 +324,13 @@ TEST(IncrementalPass, FollowsEditsOfAMegabyte) {
     for (const Mode mode : {Mode::Math, Mode::Pocket}) {
         IncrementalPass pass;
         ExpectAsFullPass(pass, text, {}, mode, context, "the whole text");
+        RecordChains(pass, text);
         for (const Edit& edit : edits) {
             text = Applied(text, edit);
             std::string what = "'";
             what.append(edit.inserted).append("' at ").append(std::to_string(edit.position));
             ExpectAsFullPass(pass, text, KeptBy(edit, text.size()), mode, context, what);
+            RecordChains(pass, text);
         }
     }
 }
