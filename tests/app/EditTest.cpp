@@ -174,8 +174,11 @@ void EditTest::everyEditShowsWhatAFullPassShows() {
     w.Enter->setPlainText(LongExpression());
     w.Enter->setFocus();
     QCOMPARE(w.Result->text(), FullPassShows(f));
-    // Twice: the second edit resumes from checkpoints the first left.
+    // Twice: the second edit resumes from checkpoints the first left. Each
+    // comes after the window has had the time to record what a replay of
+    // the text behind an edit needs.
     for (int i = 0; i < 2; ++i) {
+        QTRY_VERIFY(!f.window().RecordsChains());
         MarkResult(f);
         edit(f);
         QCOMPARE(w.Result->text(), FullPassShows(f));
