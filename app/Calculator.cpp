@@ -107,7 +107,7 @@ void THauptformular::CalcResult() {
 
 // What the pass left out for a later edit (the chains of level 0's steps), a
 // few milliseconds at a time, while no event waits: a key pressed meanwhile
-// waits at most that long.
+// waits about that long at most.
 void THauptformular::RecordChains() {
     constexpr qint64 kSliceMilliseconds = 4;
     QElapsedTimer clock;

@@ -220,16 +220,6 @@ struct ReplayAbandoned {};
 struct NoCheckpoints {
     static constexpr bool kRecords = false;
     static constexpr bool kRecordsSteps = false;
-    bool Due(const char*) const { return false; }
-    void Step(char, Extended) {}
-    template <class Context, class Save, class Matches>
-    bool ArriveAtDue(const char*, const Context&, Save, Matches) {
-        return false;
-    }
-    template <class Context>
-    Extended ReplayRest(Extended value, Context&) {
-        return value;
-    }
 };
 
 // Records a scan's state into a trail, once every spacing of the trail. A
@@ -249,7 +239,6 @@ public:
     }
 
     bool Due(const char* cursor) const { return cursor >= due_; }
-    void Step(char, Extended) {}
 
     // At a due place: records a checkpoint, or finds the scan in the state of
     // the checkpoint ahead but for level 0's value and returns true, the

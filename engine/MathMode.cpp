@@ -73,8 +73,8 @@ int Rank(char c) { return kRanks[static_cast<unsigned char>(c)]; }
 // while the loop runs, as long as its address never escapes: the levels are
 // kept apart, and every step is inlined into Run (forced: left to itself,
 // the compiler inlines them too, but the loop measured 5 to 12 % slower).
-// The recorder (NoCheckpoints or CheckpointRecorder) keeps checkpoints and
-// level 0's steps.
+// The recorder keeps what the run leaves behind: nothing (NoCheckpoints),
+// checkpoints (CheckpointRecorder) or level 0's steps (ChainRecorder).
 template <class Recorder>
 class MathEvaluator {
 public:
