@@ -133,10 +133,13 @@ public:
 
     const PlaceShift& Shift() const { return shift_; }
 
-    // The scan reached the end of the text with no fault pending, and
-    // `noteTotal` notes were made on the way.
-    void Finish(std::size_t noteTotal) {
-        tailKnown_ = true;
+    // The pass is over: the checkpoints ahead that it did not take over are
+    // of no more use. `finished`: it reached the end of the text with no
+    // fault pending, and `noteTotal` notes were made on the way; otherwise
+    // nothing is replayed from these checkpoints.
+    void EndPass(bool finished, std::size_t noteTotal) {
+        ahead_.clear();
+        tailKnown_ = finished;
         lastNoteTotal_ = noteTotal;
     }
 

@@ -39,8 +39,7 @@ PassOutcome Resume(std::string_view text, CheckpointTrail<typename ThisMode::Sta
             });
         });
     // After a pending fault the chains miss what the checked run found.
-    if (!checkedRan)
-        trail.Finish(noteTotal);
+    trail.EndPass(!checkedRan, noteTotal);
     return outcome;
 }
 
