@@ -17,6 +17,7 @@
 #include "app/NoteDisplay.h"
 #include "app/ProgramState.h"
 #include "app/RadioGroup.h"
+#include "app/ResultNotes.h"
 #include "app/TextField.h"
 #include "app/help/HelpViewer.h"
 #include "engine/Memory.h"
@@ -68,7 +69,10 @@ void THauptformular::ConnectHandlers() {
         for (std::size_t column = 0; column < kMemoryColumns.size(); ++column)
             connect(memoryKeys_[row][column], &QPushButton::clicked, this,
                     [this, row, operation = kMemoryColumns[column].operation] {
-                        guard_.Run([&] { MemoryKeyClick(row, operation); });
+                        guard_.Run([&] {
+                            MemoryKeyClick(row, operation);
+                            CheckShownValue();
+                        });
                     });
     }
 }
@@ -87,18 +91,27 @@ void THauptformular::FormCreate() {
 
 // --- The evaluation pass ---------------------------------------------------
 
-void THauptformular::CalcResult() {
+PassInputs THauptformular::CurrentInputs() const {
     PassInputs inputs;
     inputs.unit = AngleUnitFromIndex(TrigSelect->ItemIndex());
     inputs.variables = state_.Vars;
+    return inputs;
+}
+
+void THauptformular::CalcResult() {
+    const PassInputs inputs = CurrentInputs();
     const PassOutcome outcome = pass_.Evaluate(Enter->EightBitText(), Enter->TakeChange(),
                                                ModeFromIndex(MathSelect->ItemIndex()), inputs);
     chainRecorder_.start();
     // A fault changes nothing here: the event guard reports it.
-    if (outcome.kind == PassOutcome::Kind::Fault)
+    if (outcome.kind == PassOutcome::Kind::Fault) {
+        notes_->ShowFault(outcome.fault);
         RaiseFault(outcome.fault);
-    Result->setText(FromEightBit(OutcomeText(outcome, state_.DecimalMark)));
-    ShowNotes(*Result, PassNotesText(outcome.notes, *Enter, state_.DecimalMark));
+    }
+    shownValue_ = ShownValue{OutcomeText(outcome, state_.DecimalMark), inputs.variables};
+    Result->setText(FromEightBit(shownValue_->text));
+    notes_->ShowPass(PassNotesText(outcome.notes, *Enter, state_.DecimalMark),
+                     outcome.notes.Total());
     if (outcome.kind == PassOutcome::Kind::UnmatchedParenthesis)
         return;
     state_.LastResult = outcome.kind == PassOutcome::Kind::Value ? outcome.value : 0;
@@ -119,6 +132,23 @@ void THauptformular::RecordChains() {
         chainRecorder_.start();
 }
 
+// A memory key runs no pass, so Result may keep a value that the variables
+// no longer give. A pass that writes nothing tells whether it does.
+void THauptformular::CheckShownValue() {
+    if (!shownValue_ || notes_->ShowsFault())
+        return;
+    const PassInputs inputs = CurrentInputs();
+    const PassOutcome trial =
+        EvaluatePass(Enter->EightBitText(), ModeFromIndex(MathSelect->ItemIndex()), inputs);
+    QStringList changed;
+    if (trial.kind == PassOutcome::Kind::Fault ||
+        OutcomeText(trial, state_.DecimalMark) != shownValue_->text)
+        for (const VariableRow& row : kVariableRows)
+            if (!SameBits(inputs.variables.*row.value, shownValue_->variables.*row.value))
+                changed << QString(QChar::fromLatin1(row.letter).toLower());
+    notes_->ShowChangedVariables(changed);
+}
+
 void THauptformular::ApplyFocusRule() {
     if (HoldsFocus(Enter))
         return;
@@ -136,8 +166,10 @@ void THauptformular::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 
     if (const std::optional<std::size_t> row = VariableRowOfKey(key))
         for (const MemoryColumn& column : kMemoryColumns)
-            if (modifiers == column.shortcut)
+            if (modifiers == column.shortcut) {
                 MemoryKeyClick(*row, column.operation);
+                CheckShownValue();
+            }
 
     if (key == Qt::Key_Escape) {
         Enter->Clear();
@@ -159,6 +191,7 @@ void THauptformular::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_E: SelectAngleUnit(kDegreesItem); break;
     case Qt::Key_R: SelectAngleUnit(kRadiansItem); break;
     case Qt::Key_G: SelectAngleUnit(kGradiansItem); break;
+    case ResultNotes::kShowAllKey: notes_->ShowAll(); break;
     default: break;
     }
 }

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "app/EventGuard.h"
 #include "app/MemoryGrid.h"
@@ -20,6 +22,7 @@ namespace zahlbrett {
 class FunctionPicker;
 class MultiLineField;
 class RadioGroup;
+class ResultNotes;
 class TextField;
 struct ProgramState;
 
@@ -53,6 +56,8 @@ private:
     void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
     void CalcResult();
+    PassInputs CurrentInputs() const;
+    void CheckShownValue();
     void RecordChains();
     void HelpClick();
     void FunktionenChange();
@@ -80,6 +85,7 @@ private:
     MultiLineField* Enter;
     FunctionPicker* Funktionen;
     TextField* Result;
+    ResultNotes* notes_;
     // The fields A to D and the memory keys, by row and column of the grid.
     std::array<TextField*, kVariableRows.size()> variableFields_;
     std::array<std::array<QPushButton*, kMemoryColumns.size()>, kVariableRows.size()> memoryKeys_;
@@ -89,6 +95,12 @@ private:
     EventGuard guard_;
     // Walks again only from the last checkpoint before where Enter changed.
     IncrementalPass pass_;
+    // What the last pass wrote into Result, with the variables it read.
+    struct ShownValue {
+        std::string text;
+        Variables variables;
+    };
+    std::optional<ShownValue> shownValue_;
     // Records what the pass leaves for later, between events.
     QTimer chainRecorder_;
     // The frame is known only once the window is shown and framed.

@@ -16,6 +16,7 @@
 #include "app/MemoryGrid.h"
 #include "app/MultiLineField.h"
 #include "app/RadioGroup.h"
+#include "app/ResultNotes.h"
 #include "app/ScreenPlacement.h"
 #include "app/TextField.h"
 #include "engine/Names.h"
@@ -166,6 +167,7 @@ void THauptformular::CreateControls() {
     Result->setFocusPolicy(Qt::ClickFocus);
     // A stable name to find it by; the shown value is its text.
     Describe(Result, QStringLiteral("Ergebnis"), QStringLiteral("Das Ergebnis"));
+    notes_ = new ResultNotes(*Result, *this);
 
     SetTabOrder();
 }

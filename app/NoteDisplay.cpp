@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QVariant>
 
+#include "app/LiveToolTip.h"
 #include "app/notes/NoteText.h"
 
 namespace zahlbrett {
@@ -47,7 +48,7 @@ QString VariableNoteText(std::string_view text, const QString& shown, char decim
 void ShowNotes(QWidget& control, const QString& notes) {
     if (!control.property(kUsualDescription).isValid())
         control.setProperty(kUsualDescription, control.accessibleDescription());
-    control.setToolTip(notes);
+    SetLiveToolTip(control, notes);
     control.setAccessibleDescription(
         notes.isEmpty() ? control.property(kUsualDescription).toString() : notes);
 }

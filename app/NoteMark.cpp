@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/NoteMark.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace zahlbrett {
+
+namespace {
+
+// Amber for a note, as warning signs are; a darker orange for a value from
+// before. The shapes differ too, for whoever tells the colours apart poorly.
+const QColor kNotesColour(255, 191, 0);
+const QColor kFromBeforeColour(230, 110, 0);
+
+}  // namespace
+
+NoteMark::NoteMark(QWidget* parent) : QAbstractButton(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    hide();
+}
+
+void NoteMark::Show(Sign sign) {
+    sign_ = sign;
+    setVisible(sign != Sign::None);
+    update();
+}
+
+void NoteMark::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A square sign as wide as the mark, upright in its middle.
+    const qreal side = width() - 1;
+    const QRectF sign(0.5, (height() - side) / 2, side, side);
+    QPainterPath outline;
+    if (sign_ == Sign::FromBefore) {
+        outline.addEllipse(sign);
+    } else {
+        outline.moveTo(sign.center().x(), sign.top());
+        outline.lineTo(sign.bottomRight());
+        outline.lineTo(sign.bottomLeft());
+        outline.closeSubpath();
+    }
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(sign_ == Sign::FromBefore ? kFromBeforeColour : kNotesColour);
+    painter.drawPath(outline);
+    // The "!": a bar and a dot, in the lower part of a triangle.
+    const qreal middle = sign.center().x();
+    const qreal top = sign.top() + side * (sign_ == Sign::FromBefore ? 0.2 : 0.35);
+    painter.setPen(QPen(Qt::black, side / 7, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(middle, top), QPointF(middle, sign.top() + side * 0.62));
+    painter.drawPoint(QPointF(middle, sign.top() + side * 0.8));
+}
+
+}  // namespace zahlbrett
