@@ -3,6 +3,7 @@
 
 #include "app/ResultNotes.h"
 
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -23,7 +24,11 @@ constexpr int kMarkWidth = 14;
 constexpr QRect kLinePlace(422, 194, 195, 29);
 constexpr int kLineFontPixels = 12;
 
-const QString kShowAllShortcut = QStringLiteral("Alt+H");
+// "Alt+H", as the descriptions name it.
+QString ShowAllShortcut() {
+    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(ResultNotes::kShowAllKey)))
+        .toString(QKeySequence::PortableText);
+}
 
 // "a", "a und b", "a, b und c".
 QString Enumeration(const QStringList& names) {
@@ -65,7 +70,7 @@ ResultNotes::ResultNotes(QLineEdit& result, QWidget& window)
                        resultPlace.height());
     mark_->setAccessibleName(QStringLiteral("Hinweise"));
     mark_->setAccessibleDescription(
-        QStringLiteral("Zeigt alle Hinweise zum Ergebnis (%1)").arg(kShowAllShortcut));
+        QStringLiteral("Zeigt alle Hinweise zum Ergebnis (%1)").arg(ShowAllShortcut()));
     connect(mark_, &NoteMark::clicked, this, &ResultNotes::ShowAll);
 
     line_->setObjectName(QStringLiteral("ResultNotesLine"));
@@ -74,7 +79,7 @@ ResultNotes::ResultNotes(QLineEdit& result, QWidget& window)
     font.setPixelSize(kLineFontPixels);
     line_->setFont(font);
     line_->setAccessibleDescription(
-        QStringLiteral("Der erste Hinweis zum Ergebnis; %1 zeigt alle").arg(kShowAllShortcut));
+        QStringLiteral("Der erste Hinweis zum Ergebnis; %1 zeigt alle").arg(ShowAllShortcut()));
     connect(line_, &NoteLine::clicked, this, &ResultNotes::ShowAll);
 }
 

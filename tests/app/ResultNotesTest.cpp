@@ -180,6 +180,8 @@ void ResultNotesTest::altHShowsAllNotes() {
     QVERIFY(box);
     QCOMPARE(box->text(), shown);
     QCOMPARE(box->windowTitle(), QStringLiteral("Hinweise"));
+    // The key is named where screen readers find it.
+    QVERIFY(Mark(f)->accessibleDescription().endsWith(QStringLiteral("(Alt+H)")));
     // Esc closes the box and leaves the expression alone.
     CloseBox(box);
     QCOMPARE(w.Enter->toPlainText(), expression);
