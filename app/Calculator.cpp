@@ -108,7 +108,8 @@ void THauptformular::CalcResult() {
         notes_->ShowFault(outcome.fault);
         RaiseFault(outcome.fault);
     }
-    shownValue_ = ShownValue{OutcomeText(outcome, state_.DecimalMark), inputs.variables};
+    shownValue_ =
+        ShownValue{OutcomeText(outcome, state_.DecimalMark), inputs.variables, state_.DecimalMark};
     Result->setText(FromEightBit(shownValue_->text));
     notes_->ShowPass(PassNotesText(outcome.notes, *Enter, state_.DecimalMark),
                      outcome.notes.Total());
@@ -142,7 +143,7 @@ void THauptformular::CheckShownValue() {
         EvaluatePass(Enter->EightBitText(), ModeFromIndex(MathSelect->ItemIndex()), inputs);
     QStringList changed;
     if (trial.kind == PassOutcome::Kind::Fault ||
-        OutcomeText(trial, state_.DecimalMark) != shownValue_->text)
+        OutcomeText(trial, shownValue_->decimalMark) != shownValue_->text)
         for (const VariableRow& row : kVariableRows)
             if (!SameBits(inputs.variables.*row.value, shownValue_->variables.*row.value))
                 changed << QString(QChar::fromLatin1(row.letter).toLower());

@@ -95,10 +95,12 @@ private:
     EventGuard guard_;
     // Walks again only from the last checkpoint before where Enter changed.
     IncrementalPass pass_;
-    // What the last pass wrote into Result, with the variables it read.
+    // What the last pass wrote into Result, with the variables it read and
+    // the decimal mark it wrote with.
     struct ShownValue {
         std::string text;
         Variables variables;
+        char decimalMark;
     };
     std::optional<ShownValue> shownValue_;
     // Records what the pass leaves for later, between events.

@@ -98,9 +98,11 @@ private slots:
     void clickOnMarkOrLineShowsAllNotes();
     void openToolTipFollowsEachPass_data();
     void openToolTipFollowsEachPass();
+    void openToolTipOfVariableFieldFollows();
     void faultLeavesValueFromBefore();
     void memoryKeyWithoutPassLeavesValueFromBefore_data();
     void memoryKeyWithoutPassLeavesValueFromBefore();
+    void newDecimalMarkIsNoNewValue();
     void screenReadersHearEachNewNote();
 };
 
@@ -237,6 +239,22 @@ void ResultNotesTest::openToolTipFollowsEachPass() {
     }
 }
 
+void ResultNotesTest::openToolTipOfVariableFieldFollows() {
+    WindowFixture f;
+    const WindowControls& w = f.controls();
+    w.A->setFocus();
+    w.A->selectAll();
+    Type(f, QStringLiteral("x"));
+    const QPoint inside = w.A->rect().center();
+    QHelpEvent help(QEvent::ToolTip, inside, w.A->mapToGlobal(inside));
+    QApplication::sendEvent(w.A, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Zeile 1, Spalte 1: „x“ gelesen als 0"));
+    w.A->selectAll();
+    Type(f, QStringLiteral("2"));
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
 void ResultNotesTest::faultLeavesValueFromBefore() {
     WindowFixture f;
     const WindowControls& w = f.controls();
@@ -310,6 +328,19 @@ void ResultNotesTest::memoryKeyWithoutPassLeavesValueFromBefore() {
     // The next pass computes with the new values, and says nothing of before.
     w.Enter->setFocus();
     Type(f, QStringLiteral("+0"));
+    QCOMPARE(Seen(f), (InSight{Sign::None, QString()}));
+}
+
+void ResultNotesTest::newDecimalMarkIsNoNewValue() {
+    WindowFixture f;
+    const WindowControls& w = f.controls();
+    Type(f, QStringLiteral("1.5+a*0"));
+    QCOMPARE(w.Result->text(), QStringLiteral("1.5"));
+    f.decimalPoint = QStringLiteral(",");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+    // a changes, and the value stays the one shown, with the mark it was shown with.
+    QTest::mouseClick(w.Key("MAadd"), Qt::LeftButton);
     QCOMPARE(Seen(f), (InSight{Sign::None, QString()}));
 }
 
