@@ -72,6 +72,14 @@ void CloseBox(QMessageBox* box) {
     QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
+// Opens the tooltip of `control`, as resting the mouse on it does.
+bool OpenToolTip(QWidget* control) {
+    const QPoint inside = control->rect().center();
+    QHelpEvent help(QEvent::ToolTip, inside, control->mapToGlobal(inside));
+    QApplication::sendEvent(control, &help);
+    return QTest::qWaitFor([] { return QToolTip::isVisible(); });
+}
+
 // The name of the note line each time screen readers are told it showed.
 QStringList g_announced;
 
@@ -227,10 +235,7 @@ void ResultNotesTest::openToolTipFollowsEachPass() {
     Type(f, before);
     for (QWidget* hovered : {static_cast<QWidget*>(w.Result), static_cast<QWidget*>(Mark(f))}) {
         Replace(f, before);
-        const QPoint inside = hovered->rect().center();
-        QHelpEvent help(QEvent::ToolTip, inside, hovered->mapToGlobal(inside));
-        QApplication::sendEvent(hovered, &help);
-        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(OpenToolTip(hovered));
         QCOMPARE(QToolTip::text(), w.Result->toolTip());
         Replace(f, after);
         // A tooltip closes a moment after it is told to.
@@ -245,10 +250,7 @@ void ResultNotesTest::openToolTipOfVariableFieldFollows() {
     w.A->setFocus();
     w.A->selectAll();
     Type(f, QStringLiteral("x"));
-    const QPoint inside = w.A->rect().center();
-    QHelpEvent help(QEvent::ToolTip, inside, w.A->mapToGlobal(inside));
-    QApplication::sendEvent(w.A, &help);
-    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(OpenToolTip(w.A));
     QCOMPARE(QToolTip::text(), QStringLiteral("Zeile 1, Spalte 1: „x“ gelesen als 0"));
     w.A->selectAll();
     Type(f, QStringLiteral("2"));
