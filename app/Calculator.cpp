@@ -98,11 +98,17 @@ PassInputs THauptformular::CurrentInputs() const {
     return inputs;
 }
 
-void THauptformular::CalcResult() {
-    const PassInputs inputs = CurrentInputs();
+// The engine's pass over Enter's text; it writes nothing.
+PassOutcome THauptformular::EvaluateEnter(const PassInputs& inputs) {
     const PassOutcome outcome = pass_.Evaluate(Enter->EightBitText(), Enter->TakeChange(),
                                                ModeFromIndex(MathSelect->ItemIndex()), inputs);
     chainRecorder_.start();
+    return outcome;
+}
+
+void THauptformular::CalcResult() {
+    const PassInputs inputs = CurrentInputs();
+    const PassOutcome outcome = EvaluateEnter(inputs);
     // A fault changes nothing here: the event guard reports it.
     if (outcome.kind == PassOutcome::Kind::Fault) {
         notes_->ShowFault(outcome.fault);
@@ -134,13 +140,14 @@ void THauptformular::RecordChains() {
 }
 
 // A memory key runs no pass, so Result may keep a value that the variables
-// no longer give. A pass that writes nothing tells whether it does.
+// no longer give. A pass that writes nothing tells whether it does; the
+// checkpoints it leaves serve the next keystroke, which reads the same
+// variables.
 void THauptformular::CheckShownValue() {
     if (!shownValue_ || notes_->ShowsFault())
         return;
     const PassInputs inputs = CurrentInputs();
-    const PassOutcome trial =
-        EvaluatePass(Enter->EightBitText(), ModeFromIndex(MathSelect->ItemIndex()), inputs);
+    const PassOutcome trial = EvaluateEnter(inputs);
     QStringList changed;
     if (trial.kind == PassOutcome::Kind::Fault ||
         OutcomeText(trial, shownValue_->decimalMark) != shownValue_->text)

@@ -57,6 +57,7 @@ private:
     void FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
     void CalcResult();
     PassInputs CurrentInputs() const;
+    PassOutcome EvaluateEnter(const PassInputs& inputs);
     void CheckShownValue();
     void RecordChains();
     void HelpClick();
