@@ -7,6 +7,7 @@
 // in its middle, so that a wrong position of the change would resume past it.
 #include <QApplication>
 #include <QClipboard>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -138,6 +139,13 @@ void EditTest::everyEditShowsWhatAFullPassShows_data() {
     row("Esc, then typing", [](WindowFixture& f) {
         Press(f, Qt::Key_Escape);
         Type(f, QStringLiteral("2+a"));
+    });
+    // The memory key's check runs a pass of its own, with the new a.
+    row("a memory key by mouse, then typing in the middle", [](WindowFixture& f) {
+        QTest::mouseClick(f.controls().Key("MAadd"), Qt::LeftButton);
+        EnterOf(f)->setFocus();
+        PlaceCaret(f, Middle(f));
+        Type(f, QStringLiteral("9"));
     });
     row("the picker's insertion", [](WindowFixture& f) {
         PlaceCaret(f, Middle(f));
