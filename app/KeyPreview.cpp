@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QWidget>
 
 namespace zahlbrett {
@@ -19,6 +20,14 @@ Qt::KeyboardModifiers ModifierSet(const QKeyEvent& event) {
 
 bool IsDropDownList(const QWidget& popup) {
     return popup.windowType() == Qt::Popup && qobject_cast<QComboBox*>(popup.parentWidget());
+}
+
+// Esc in an open drop-down list closes the list and is the list's alone, as
+// a key that closes a context menu is the menu's. The list may be closed by
+// the time the press arrives, so the key's receiver tells where it was typed.
+bool ClosesDropDownList(QObject* receiver, const QKeyEvent& key) {
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    return widget && key.matches(QKeySequence::Cancel) && IsDropDownList(*widget->window());
 }
 
 }  // namespace
@@ -67,7 +76,7 @@ bool KeyPreview::eventFilter(QObject* receiver, QEvent* event) {
     case QEvent::KeyPress:
         if (pressSeenAsShortcut_ == key.key() && (modifiers & kShortcutModifiers))
             pressSeenAsShortcut_ = kNoKey;
-        else
+        else if (!ClosesDropDownList(receiver, key))
             keyDown_(key.key(), modifiers);
         break;
     default:

@@ -118,8 +118,8 @@ private slots:
     void autoRepeatAddsOnEveryPress();
     void ctrlCCopiesAndAddsToC();
 
-    void escInPopupIsPreviewedOnlyInPickerList_data();
-    void escInPopupIsPreviewedOnlyInPickerList();
+    void escInPopupBelongsToThePopup_data();
+    void escInPopupBelongsToThePopup();
 
     void f1OpensHelpContents_data();
     void f1OpensHelpContents();
@@ -288,18 +288,24 @@ void ShortcutTest::ctrlCCopiesAndAddsToC() {
     QCOMPARE(f.state.Vars.c, 12.0L);
 }
 
-void ShortcutTest::escInPopupIsPreviewedOnlyInPickerList_data() {
+void ShortcutTest::escInPopupBelongsToThePopup_data() {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("previewed");
-    QTest::newRow("context menu of Enter") << "Enter" << false;
-    QTest::newRow("context menu of A") << "A" << false;
-    QTest::newRow("context menu of Result") << "Result" << false;
-    QTest::newRow("drop-down list of Funktionen") << "Funktionen" << true;
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("context menu of Enter") << "Enter"
+                                           << "Enter";
+    QTest::newRow("context menu of A") << "A"
+                                       << "A";
+    QTest::newRow("context menu of Result") << "Result"
+                                            << "Result";
+    // The key's release is the window's, which brings the focus back.
+    QTest::newRow("drop-down list of Funktionen") << "Funktionen"
+                                                  << "Enter";
 }
 
-void ShortcutTest::escInPopupIsPreviewedOnlyInPickerList() {
+// Esc closes the popup and does nothing else: the expression stays.
+void ShortcutTest::escInPopupBelongsToThePopup() {
     QFETCH(QString, control);
-    QFETCH(bool, previewed);
+    QFETCH(QString, focusAfter);
     WindowFixture f;
     const WindowControls& w = f.controls();
     Type(f, QStringLiteral("2+3"));
@@ -328,15 +334,9 @@ void ShortcutTest::escInPopupIsPreviewedOnlyInPickerList() {
     QTRY_VERIFY(escSent);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 
-    if (previewed) {
-        QCOMPARE(w.Enter->toPlainText(), QString());
-        QCOMPARE(w.Result->text(), QStringLiteral("0"));
-        QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
-    } else {
-        QCOMPARE(w.Enter->toPlainText(), QStringLiteral("2+3"));
-        QCOMPARE(w.Result->text(), kNoPass);
-        QCOMPARE(f.Focused(), target);
-    }
+    QCOMPARE(w.Enter->toPlainText(), QStringLiteral("2+3"));
+    QCOMPARE(w.Result->text(), kNoPass);
+    QCOMPARE(f.Focused()->objectName(), focusAfter);
 }
 
 void ShortcutTest::f1OpensHelpContents_data() {
