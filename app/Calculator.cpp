@@ -18,6 +18,7 @@
 #include "app/ProgramState.h"
 #include "app/RadioGroup.h"
 #include "app/TextField.h"
+#include "app/TrueShortcutMenus.h"
 #include "app/help/HelpViewer.h"
 #include "engine/Memory.h"
 #include "engine/OutcomeText.h"
@@ -32,14 +33,6 @@ const QString kPickerCaption = QStringLiteral("Funktionen");
 // The help file's first topic, "Inhalt".
 constexpr int kContentsHelpContext = 1;
 
-// The row of the variable whose letter `key` is, if any.
-std::optional<std::size_t> VariableRowOfKey(int key) {
-    for (std::size_t row = 0; row < kVariableRows.size(); ++row)
-        if (key == Qt::Key_A + (kVariableRows[row].letter - 'A'))
-            return row;
-    return std::nullopt;
-}
-
 }  // namespace
 
 THauptformular::THauptformular(ProgramState& state, WindowServices services)
@@ -49,6 +42,11 @@ THauptformular::THauptformular(ProgramState& state, WindowServices services)
         services_.showHelp = ShowHelpContext;
     CreateControls();
     ConnectHandlers();
+    // Of the window's shortcuts, the memory keys' are the ones with Ctrl, as
+    // the keys that menus name are.
+    qApp->installEventFilter(new TrueShortcutMenus(this, [](QKeyCombination key) {
+        return MemoryKeyOfShortcut(key.key(), key.keyboardModifiers()).has_value();
+    }));
     FormCreate();
     Enter->setFocus();
 }
@@ -134,10 +132,8 @@ void THauptformular::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (HoldsFocus(MathSelect))
         Enter->setFocus();
 
-    if (const std::optional<std::size_t> row = VariableRowOfKey(key))
-        for (const MemoryColumn& column : kMemoryColumns)
-            if (modifiers == column.shortcut)
-                MemoryKeyClick(*row, column.operation);
+    if (const std::optional<MemoryKey> memoryKey = MemoryKeyOfShortcut(key, modifiers))
+        MemoryKeyClick(memoryKey->row, memoryKey->operation);
 
     if (key == Qt::Key_Escape) {
         Enter->Clear();

@@ -6,6 +6,7 @@
 #include <Qt>
 
 #include <array>
+#include <optional>
 
 #include "engine/Evaluation.h"
 
@@ -62,5 +63,20 @@ inline constexpr std::array<MemoryColumn, 4> kMemoryColumns = {{
     {MemoryOperation::Clear, Qt::ShiftModifier | Qt::ControlModifier, "MC", "clear", "%1 löschen",
      "Setzt %1 auf null (%2)", 296, 41, "Label9", 37, false},
 }};
+
+struct MemoryKey {
+    std::size_t row;
+    MemoryOperation operation;
+};
+
+// The memory key whose shortcut `key` is with exactly `modifiers`, if any.
+inline std::optional<MemoryKey> MemoryKeyOfShortcut(int key, Qt::KeyboardModifiers modifiers) {
+    for (std::size_t row = 0; row < kVariableRows.size(); ++row)
+        for (const MemoryColumn& column : kMemoryColumns)
+            if (key == Qt::Key_A + (kVariableRows[row].letter - 'A') &&
+                modifiers == column.shortcut)
+                return MemoryKey{row, column.operation};
+    return std::nullopt;
+}
 
 }  // namespace zahlbrett

@@ -18,12 +18,12 @@ inline bool IsCtrlY(const QKeyEvent& event) {
     return event.key() == Qt::Key_Y && modifiers == Qt::ControlModifier;
 }
 
-// Hands Ctrl+Y to `handle` as the desktop's redo key; false for any other key,
-// and where Ctrl+Y is the desktop's redo key already.
+// Hands Ctrl+Y to `handle` as the first of the desktop's `redoKeys`; false
+// for any other key, and where Ctrl+Y is one of the desktop's redo keys already.
 template <class Handle>
-bool HandleCtrlYAsRedo(QKeyEvent* event, Handle handle) {
-    const QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    if (!IsCtrlY(*event) || event->matches(QKeySequence::Redo) || redoKeys.isEmpty())
+bool HandleCtrlYAsRedo(QKeyEvent* event, const QList<QKeySequence>& redoKeys, Handle handle) {
+    if (!IsCtrlY(*event) || redoKeys.isEmpty() ||
+        redoKeys.contains(QKeySequence(Qt::ControlModifier | Qt::Key_Y)))
         return false;
     const QKeyCombination redo = redoKeys.first()[0];
     QKeyEvent asRedo(event->type(), redo.key(), redo.keyboardModifiers());

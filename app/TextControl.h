@@ -32,7 +32,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         const auto handle = [this](QKeyEvent* key) { Base::keyPressEvent(key); };
-        if (!HandleCtrlYAsRedo(event, handle))
+        if (!HandleCtrlYAsRedo(event, QKeySequence::keyBindings(QKeySequence::Redo), handle))
             HandleTypedKey(event, deadKeys_, handle);
     }
 

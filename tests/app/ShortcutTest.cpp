@@ -6,11 +6,15 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 #include "WindowFixture.h"
@@ -123,6 +127,9 @@ private slots:
 
     void f1OpensHelpContents_data();
     void f1OpensHelpContents();
+
+    void menuNamesOnlyKeysThatDoWhatTheySay_data();
+    void menuNamesOnlyKeysThatDoWhatTheySay();
 };
 
 void ShortcutTest::shortcut_data() {
@@ -385,6 +392,61 @@ void ShortcutTest::f1OpensHelpContents() {
     }
     // F1 types nothing.
     QCOMPARE(w.Enter->toPlainText(), QStringLiteral("2+3"));
+}
+
+// The items of a text control's context menu, each item's key after a tab.
+void ReadContextMenu(QWidget* control, QStringList& items) {
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isVisible())
+                items.append(action->text());
+        menu->close();
+    });
+    auto* edit = qobject_cast<QPlainTextEdit*>(control);
+    QWidget* receiver = edit ? edit->viewport() : control;
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5),
+                           receiver->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(receiver, &open);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void ShortcutTest::menuNamesOnlyKeysThatDoWhatTheySay_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* control : {"Enter", "A", "D", "Result", "Funktionen"})
+        QTest::newRow(control) << QString::fromLatin1(control);
+}
+
+// The menu keeps all of Qt's items, with the keys that Qt names for them,
+// but for Ctrl+A and Ctrl+C, which add to a and c in this window.
+void ShortcutTest::menuNamesOnlyKeysThatDoWhatTheySay() {
+    QFETCH(QString, control);
+    WindowFixture f;
+    auto* target = f.window().findChild<QWidget*>(control);
+    QVERIFY(target);
+    if (auto* picker = qobject_cast<QComboBox*>(target))
+        target = picker->lineEdit();
+    target->setFocus();
+    QStringList items;
+    ReadContextMenu(target, items);
+
+    auto* line = qobject_cast<QLineEdit*>(target);
+    std::unique_ptr<QMenu> standard(line ? line->createStandardContextMenu()
+                                         : f.controls().Enter->createStandardContextMenu());
+    QStringList expected;
+    for (const QAction* action : standard->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString key = action->text().section(u'\t', 1);
+        const QString portableKey = QKeySequence::fromString(key, QKeySequence::NativeText)
+                                        .toString(QKeySequence::PortableText);
+        const bool takenByWindow =
+            portableKey == QLatin1String("Ctrl+A") || portableKey == QLatin1String("Ctrl+C");
+        expected.append(takenByWindow ? action->text().section(u'\t', 0, 0) : action->text());
+    }
+    QCOMPARE(items, expected);
+    QVERIFY(items.join(u' ').contains(u'\t'));
 }
 
 QTEST_MAIN(ShortcutTest)
