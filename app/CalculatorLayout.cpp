@@ -17,6 +17,7 @@
 #include "app/MultiLineField.h"
 #include "app/RadioGroup.h"
 #include "app/ScreenPlacement.h"
+#include "app/SmallestSize.h"
 #include "app/TextField.h"
 #include "engine/Names.h"
 
@@ -168,6 +169,7 @@ void THauptformular::CreateControls() {
     Describe(Result, QStringLiteral("Ergebnis"), QStringLiteral("Das Ergebnis"));
 
     SetTabOrder();
+    setMinimumSize(SizeShowingEveryControl(*this));
 }
 
 // A variable's label, its field and its memory keys, left to right.

@@ -49,6 +49,8 @@ private slots:
     void controlsHaveTheirPlaceAndCaption_data();
     void controlsHaveTheirPlaceAndCaption();
     void resizingMovesNoControl();
+    void everyControlIsWholeAtTheSmallestSize_data();
+    void everyControlIsWholeAtTheSmallestSize();
     void everyControlHasAGermanAccessibleName();
     void resultKeepsItsNameAndReportsNewValues();
 
@@ -172,6 +174,24 @@ void WindowTest::resizingMovesNoControl() {
     QTest::qWait(1);
     for (qsizetype i = 0; i < controls.size(); ++i)
         QCOMPARE(controls[i]->geometry(), before[i]);
+}
+
+void WindowTest::everyControlIsWholeAtTheSmallestSize_data() {
+    QTest::addColumn<QString>("name");
+    WindowFixture f;
+    for (const QWidget* control : f.window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QTest::newRow(qPrintable(control->objectName())) << control->objectName();
+}
+
+// Made as small as the window lets itself be made, and as large as it must.
+void WindowTest::everyControlIsWholeAtTheSmallestSize() {
+    QFETCH(QString, name);
+    WindowFixture f;
+    const QWidget* control = f.window().findChild<QWidget*>(name);
+    QVERIFY(control);
+    f.window().resize(1, 1);
+    QTest::qWait(1);
+    QVERIFY(f.window().rect().contains(control->geometry()));
 }
 
 void WindowTest::everyControlHasAGermanAccessibleName() {
