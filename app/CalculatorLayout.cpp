@@ -66,14 +66,22 @@ void Describe(QWidget* control, const QString& name, const QString& description)
     control->setAccessibleDescription(description);
 }
 
-void MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
-               Qt::Alignment vertical) {
+// A control whose caption is a sign ("?", "M+", "Alt^") shows what it means
+// as its tooltip as well.
+void DescribeSign(QWidget* control, const QString& name, const QString& description) {
+    Describe(control, name, description);
+    control->setToolTip(description);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                  Qt::Alignment vertical) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setFont(Arial17());
     label->setAlignment(Qt::AlignLeft | vertical);
     label->setAccessibleName(text.trimmed());
+    return label;
 }
 
 // The German names of a shortcut's modifiers, as on the keys: Strg for Ctrl,
@@ -97,6 +105,18 @@ QString ShortcutCaption(const MemoryColumn& column) {
     if (column.shortcut.testFlag(Qt::ShiftModifier))
         caption += u'^';
     return column.labelIndented ? u' ' + caption : caption;
+}
+
+// What the label above a column says, in words: "Alt+A bis Alt+D".
+QString ColumnDescription(const MemoryColumn& column) {
+    const QChar first = QChar::fromLatin1(kVariableRows.front().letter);
+    const QChar last = QChar::fromLatin1(kVariableRows.back().letter);
+    QString description =
+        QString::fromUtf8(column.labelDescription)
+            .arg(ShortcutName(column.shortcut, first), ShortcutName(column.shortcut, last));
+    if (column.shortcut.testFlag(Qt::ShiftModifier))
+        description += QStringLiteral(" (^ steht für Umschalt)");
+    return description;
 }
 
 }  // namespace
@@ -132,7 +152,7 @@ void THauptformular::CreateControls() {
     Help->setObjectName(QStringLiteral("Help"));
     Help->setGeometry(288, 8, 33, 33);
     Help->setFont(Arial17(true));
-    Describe(Help, QStringLiteral("Hilfe"), QStringLiteral("Öffnet die Hilfe"));
+    DescribeSign(Help, QStringLiteral("Hilfe"), QStringLiteral("Öffnet die Hilfe (F1)"));
 
     Enter = new MultiLineField(guard_, this);
     Enter->setObjectName(QStringLiteral("Enter"));
@@ -147,9 +167,11 @@ void THauptformular::CreateControls() {
     Describe(Funktionen, QStringLiteral("Funktionen"),
              QStringLiteral("Fügt den gewählten Funktionsnamen in die Eingabe ein"));
 
-    for (const MemoryColumn& column : kMemoryColumns)
-        MakeLabel(this, column.labelName, ShortcutCaption(column),
-                  {column.left, 96, column.labelWidth, 19}, Qt::AlignTop);
+    for (const MemoryColumn& column : kMemoryColumns) {
+        QLabel* label = MakeLabel(this, column.labelName, ShortcutCaption(column),
+                                  {column.left, 96, column.labelWidth, 19}, Qt::AlignTop);
+        DescribeSign(label, label->accessibleName(), ColumnDescription(column));
+    }
     for (std::size_t row = 0; row < kVariableRows.size(); ++row)
         CreateVariableRow(row);
 
@@ -197,9 +219,9 @@ void THauptformular::CreateVariableRow(std::size_t row) {
         button->setObjectName(u'M' + letter + QLatin1String(key.nameSuffix));
         button->setGeometry(key.left, top, key.width, 33);
         button->setFont(Arial17());
-        Describe(button, QString::fromUtf8(key.name).arg(variable),
-                 QString::fromUtf8(key.description)
-                     .arg(variable, ShortcutName(key.shortcut, letter[0])));
+        DescribeSign(button, QString::fromUtf8(key.name).arg(variable),
+                     QString::fromUtf8(key.description)
+                         .arg(variable, ShortcutName(key.shortcut, letter[0])));
         memoryKeys_[row][column] = button;
     }
 }

@@ -50,18 +50,23 @@ struct MemoryColumn {
     int width;
     const char* labelName;
     int labelWidth;
-    bool labelIndented;  // by a space, where the label has room for one
+    bool labelIndented;            // by a space, where the label has room for one
+    const char* labelDescription;  // %1, %2: the shortcuts of the first and the last row
 };
 
 inline constexpr std::array<MemoryColumn, 4> kMemoryColumns = {{
     {MemoryOperation::Store, Qt::AltModifier, "M", "", "In %1 speichern",
-     "Speichert das letzte Ergebnis in %1 (%2)", 184, 33, "Label6", 23, true},
+     "Speichert das letzte Ergebnis in %1 (%2)", 184, 33, "Label6", 23, true,
+     "Speichert das letzte Ergebnis in der Variablen der Zeile: %1 bis %2"},
     {MemoryOperation::Add, Qt::ControlModifier, "M+", "add", "Zu %1 addieren",
-     "Addiert das letzte Ergebnis zu %1 (%2)", 216, 41, "Label7", 35, true},
+     "Addiert das letzte Ergebnis zu %1 (%2)", 216, 41, "Label7", 35, true,
+     "Addiert das letzte Ergebnis zur Variablen der Zeile: %1 bis %2"},
     {MemoryOperation::Subtract, Qt::ShiftModifier | Qt::AltModifier, "M-", "sub", "Von %1 abziehen",
-     "Zieht das letzte Ergebnis von %1 ab (%2)", 256, 41, "Label8", 30, true},
+     "Zieht das letzte Ergebnis von %1 ab (%2)", 256, 41, "Label8", 30, true,
+     "Zieht das letzte Ergebnis von der Variablen der Zeile ab: %1 bis %2"},
     {MemoryOperation::Clear, Qt::ShiftModifier | Qt::ControlModifier, "MC", "clear", "%1 löschen",
-     "Setzt %1 auf null (%2)", 296, 41, "Label9", 37, false},
+     "Setzt %1 auf null (%2)", 296, 41, "Label9", 37, false,
+     "Setzt die Variable der Zeile auf null: %1 bis %2"},
 }};
 
 struct MemoryKey {
