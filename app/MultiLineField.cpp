@@ -54,12 +54,14 @@ void MultiLineField::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // Qt merges typing into an insertion just before it, even one made in an
-    // edit block; typed in a block of its own, the typing is a step of its own.
-    separateNextTyping_ = false;
+    // edit block; typed in a block of its own, the typing is a step of its
+    // own. A key that changes nothing, such as Shift, leaves it to the next.
+    const int undoSteps = document()->availableUndoSteps();
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     TypeKey(event);
     cursor.endEditBlock();
+    separateNextTyping_ = document()->availableUndoSteps() == undoSteps;
 }
 
 void MultiLineField::TypeKey(QKeyEvent* event) {

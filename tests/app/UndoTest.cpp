@@ -82,7 +82,8 @@ void UndoTest::undoAndRedoInEnter_data() {
     row("Esc after the list closed empties Enter", {"2+3", "list Esc", "key Esc"}, "", "0");
     row("a picked name is one undo step", {"2*", "pick sqr", "key Ctrl+Z"}, "2*", "2");
     row("the typing before it is another", {"2*", "pick sqr", "key Ctrl+Z", "key Ctrl+Z"}, "", "0");
-    row("typing after it is a third", {"4+", "pick sqr", "(9)", "key Ctrl+Z"}, "4+sqr", "4");
+    row("typing after it is a third", {"4+", "pick sqr", "key Shift", "(9)", "key Ctrl+Z"}, "4+sqr",
+        "4");
     row("the typing after it is one step", {"4+", "pick sqr", "(9)", "key Ctrl+Z", "key Ctrl+Y"},
         "4+sqr(9)", "7");
     row("Ctrl+Y redoes the picked name", {"4+", "pick sqr", "key Ctrl+Z", "key Ctrl+Y"}, "4+sqr",
