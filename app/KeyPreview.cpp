@@ -23,8 +23,7 @@ bool IsDropDownList(const QWidget& popup) {
 }
 
 // Esc in an open drop-down list closes the list and is the list's alone, as
-// a key that closes a context menu is the menu's. The list may be closed by
-// the time the press arrives, so the key's receiver tells where it was typed.
+// a key that closes a context menu is the menu's.
 bool ClosesDropDownList(QObject* receiver, const QKeyEvent& key) {
     auto* widget = qobject_cast<QWidget*>(receiver);
     return widget && key.matches(QKeySequence::Cancel) && IsDropDownList(*widget->window());
@@ -66,6 +65,10 @@ bool KeyPreview::eventFilter(QObject* receiver, QEvent* event) {
     const Qt::KeyboardModifiers modifiers = ModifierSet(key);
     switch (type) {
     case QEvent::ShortcutOverride:
+        // The list may close here already, before the press, which then goes
+        // to the picker (on Wayland) or to the list's view (on X11).
+        if (ClosesDropDownList(receiver, key))
+            pressClosesList_ = true;
         // With Alt or Ctrl a shortcut, such as an access key, may take the
         // press before it becomes a key event: the press is seen here.
         if (modifiers & kShortcutModifiers) {
@@ -76,11 +79,13 @@ bool KeyPreview::eventFilter(QObject* receiver, QEvent* event) {
     case QEvent::KeyPress:
         if (pressSeenAsShortcut_ == key.key() && (modifiers & kShortcutModifiers))
             pressSeenAsShortcut_ = kNoKey;
-        else if (!ClosesDropDownList(receiver, key))
+        else if (!pressClosesList_ && !ClosesDropDownList(receiver, key))
             keyDown_(key.key(), modifiers);
+        pressClosesList_ = false;
         break;
     default:
         pressSeenAsShortcut_ = kNoKey;
+        pressClosesList_ = false;
         // X11 repeats a held key as release and press; only the last release
         // is the key's release.
         if (!key.isAutoRepeat())

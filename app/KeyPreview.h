@@ -34,6 +34,8 @@ private:
     // event, if one follows, is the same press.
     static constexpr int kNoKey = -1;
     int pressSeenAsShortcut_ = kNoKey;
+    // The shortcut check of the press that follows found it closing a list.
+    bool pressClosesList_ = false;
 };
 
 }  // namespace zahlbrett

@@ -21,6 +21,9 @@ namespace {
 //   "key Ctrl+Z"    a key, pressed and released in the focused control
 //   "pick sin"      the item picked from the picker's open list
 //   "list Esc"      Esc in the picker's open list
+//   "list Esc, then picker"  the same as on Wayland: the list takes the
+//                   shortcut check of the press and closes, and the press
+//                   itself goes to the picker
 //   "focus B"       the focus moved to the named control
 void RunStep(WindowFixture& f, const QString& step) {
     const WindowControls& w = f.controls();
@@ -41,6 +44,18 @@ void RunStep(WindowFixture& f, const QString& step) {
         QWidget* popup = QApplication::activePopupWidget();
         QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activePopupWidget());
+    } else if (step == QLatin1String("list Esc, then picker")) {
+        w.Funktionen->setFocus();
+        w.Funktionen->showPopup();
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QWidget* popup = QApplication::activePopupWidget();
+        QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(popup->focusWidget() ? popup->focusWidget() : popup, &check);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(w.Funktionen, &key);
+        }
     } else if (step.startsWith(QLatin1String("focus "))) {
         auto* control = f.window().findChild<QWidget*>(argument);
         QVERIFY(control);
@@ -79,6 +94,8 @@ void UndoTest::undoAndRedoInEnter_data() {
     row("Ctrl+Shift+Z redoes as well", {"2+3", "key Esc", "key Ctrl+Z", "key Ctrl+Shift+Z"}, "",
         "0");
     row("Esc in the open list keeps the text", {"2+3", "list Esc"}, "2+3", "5");
+    row("Esc in the open list, the press after it closed", {"2+3", "list Esc, then picker"}, "2+3",
+        "5");
     row("Esc after the list closed empties Enter", {"2+3", "list Esc", "key Esc"}, "", "0");
     row("a picked name is one undo step", {"2*", "pick sqr", "key Ctrl+Z"}, "2*", "2");
     row("the typing before it is another", {"2*", "pick sqr", "key Ctrl+Z", "key Ctrl+Z"}, "", "0");
