@@ -28,8 +28,6 @@ namespace zahlbrett {
 
 namespace {
 
-const QString kPickerCaption = QStringLiteral("Funktionen");
-
 // The help file's first topic, "Inhalt".
 constexpr int kContentsHelpContext = 1;
 
@@ -146,17 +144,13 @@ void THauptformular::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 
     if (modifiers != Qt::AltModifier)
         return;
-    switch (key) {
-    case Qt::Key_T:
-        SelectMode(kPocketItem);
-        Enter->setFocus();
-        break;
-    case Qt::Key_M: SelectMode(kMathItem); break;
-    case Qt::Key_E: SelectAngleUnit(kDegreesItem); break;
-    case Qt::Key_R: SelectAngleUnit(kRadiansItem); break;
-    case Qt::Key_G: SelectAngleUnit(kGradiansItem); break;
-    default: break;
+    if (const std::optional<int> item = ItemOfAccessKey(kModeGroup, key)) {
+        SelectMode(*item);
+        if (*item == kPocketItem)
+            Enter->setFocus();
     }
+    if (const std::optional<int> item = ItemOfAccessKey(kAngleUnitGroup, key))
+        SelectAngleUnit(*item);
 }
 
 void THauptformular::SelectMode(int index) {
@@ -170,13 +164,13 @@ void THauptformular::SelectAngleUnit(int index) {
 }
 
 void THauptformular::FormKeyUp(int, Qt::KeyboardModifiers) {
-    Funktionen->SetText(kPickerCaption);
+    Funktionen->SetText(Funktionen->Caption());
     ApplyFocusRule();
 }
 
 void THauptformular::FunktionenChange() {
     const QString name = Funktionen->Text();
-    if (name == kPickerCaption)
+    if (name == Funktionen->Caption())
         return;
     Enter->ReplaceSelection(name);
 }

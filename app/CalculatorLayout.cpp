@@ -13,12 +13,14 @@
 
 #include "app/Calculator.h"
 #include "app/FunctionPicker.h"
+#include "app/ItemIndices.h"
 #include "app/MemoryGrid.h"
 #include "app/MultiLineField.h"
 #include "app/RadioGroup.h"
 #include "app/ScreenPlacement.h"
 #include "app/SmallestSize.h"
 #include "app/TextField.h"
+#include "app/help/ProgramName.h"
 #include "engine/Names.h"
 
 namespace zahlbrett {
@@ -119,34 +121,34 @@ QString ColumnDescription(const MemoryColumn& column) {
     return description;
 }
 
+template <class Value, std::size_t Count>
+RadioGroup* MakeRadioGroup(const RadioGroupTable<Value, Count>& table, EventGuard& guard,
+                           QWidget* parent) {
+    QStringList captions;
+    for (const RadioItem<Value>& item : table.items)
+        captions.append(QString::fromUtf8(item.caption));
+    auto* group = new RadioGroup(captions, table.firstItem, guard, parent);
+    group->setObjectName(QLatin1String(table.name));
+    group->setGeometry(table.left, table.top, table.width, table.height);
+    group->setFont(Arial17());
+    Describe(group, QString::fromUtf8(table.accessibleName), QString::fromUtf8(table.description));
+    return group;
+}
+
 }  // namespace
 
 void THauptformular::CreateControls() {
     setObjectName(QStringLiteral("Hauptformular"));
-    setWindowTitle(QStringLiteral("Zahlbrett"));
-    Describe(this, QStringLiteral("Zahlbrett"), QStringLiteral("Taschenrechner"));
+    setWindowTitle(ProgramName());
+    Describe(this, ProgramName(), QStringLiteral("Taschenrechner"));
     setFont(FormFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     move(OpeningPosition());
     resize(kOuterSize);
 
-    MathSelect = new RadioGroup(
-        {QStringLiteral("&Taschenrechner"), QStringLiteral("&Mathematisch")}, 1, guard_, this);
-    MathSelect->setObjectName(QStringLiteral("MathSelect"));
-    MathSelect->setGeometry(16, 0, 169, 65);
-    MathSelect->setFont(Arial17());
-    Describe(MathSelect, QStringLiteral("Rechenart"),
-             QStringLiteral("Taschenrechner: streng von links nach rechts; mathematisch: mit "
-                            "Vorrang, Klammern und Funktionen"));
-
-    TrigSelect = new RadioGroup(
-        {QStringLiteral("D&eg"), QStringLiteral("&Rad"), QStringLiteral("&Grad")}, 0, guard_, this);
-    TrigSelect->setObjectName(QStringLiteral("TrigSelect"));
-    TrigSelect->setGeometry(200, 0, 73, 89);
-    TrigSelect->setFont(Arial17());
-    Describe(TrigSelect, QStringLiteral("Winkeleinheit"),
-             QStringLiteral("Winkel in Altgrad, im Bogenmaß oder in Neugrad"));
+    MathSelect = MakeRadioGroup(kModeGroup, guard_, this);
+    TrigSelect = MakeRadioGroup(kAngleUnitGroup, guard_, this);
 
     Help = new QPushButton(QStringLiteral("?"), this);
     Help->setObjectName(QStringLiteral("Help"));
@@ -164,7 +166,7 @@ void THauptformular::CreateControls() {
     Funktionen->setObjectName(QStringLiteral("Funktionen"));
     Funktionen->setGeometry(16, 72, 129, 27);
     Funktionen->setFont(Arial17());
-    Describe(Funktionen, QStringLiteral("Funktionen"),
+    Describe(Funktionen, Funktionen->Caption(),
              QStringLiteral("Fügt den gewählten Funktionsnamen in die Eingabe ein"));
 
     for (const MemoryColumn& column : kMemoryColumns) {

@@ -126,6 +126,9 @@ private slots:
     void itemIndicesSelect_data();
     void itemIndicesSelect();
 
+    void accessKeyOfCaption_data();
+    void accessKeyOfCaption();
+
     void ctrlYIsHandedOnAsRedo_data();
     void ctrlYIsHandedOnAsRedo();
 };
@@ -513,6 +516,24 @@ void ToolkitTest::itemIndicesSelect() {
     QFETCH(AngleUnit, unit);
     QCOMPARE(ModeFromIndex(index), mode);
     QCOMPARE(AngleUnitFromIndex(index), unit);
+}
+
+void ToolkitTest::accessKeyOfCaption_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("key");
+    QTest::newRow("first letter") << "&Taschenrechner" << int(Qt::Key_T);
+    QTest::newRow("inner letter, lower case") << "D&eg" << int(Qt::Key_E);
+    QTest::newRow("no letter marked") << "Grad" << 0;
+    QTest::newRow("& at the end") << "Grad&" << 0;
+}
+
+void ToolkitTest::accessKeyOfCaption() {
+    QFETCH(QString, caption);
+    QFETCH(int, key);
+    QCOMPARE(AccessKey(caption.toLatin1().constData()), key);
+    // Qt underlines the same letter, and with Alt it reaches the same item.
+    QCOMPARE(QKeySequence::mnemonic(caption),
+             key ? QKeySequence(Qt::AltModifier | Qt::Key(key)) : QKeySequence());
 }
 
 void ToolkitTest::ctrlYIsHandedOnAsRedo_data() {
