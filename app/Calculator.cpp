@@ -184,7 +184,7 @@ void THauptformular::HelpClick() {
 void THauptformular::MemoryKeyClick(std::size_t row, MemoryOperation operation) {
     // The value first: setting the text may run the field's change handler,
     // which reads the value back from the new text.
-    Extended& variable = state_.Vars.*kVariableRows[row].value;
+    Extended& variable = state_.Vars.*kVariableRows[row].variable.value;
     TextField& field = *variableFields_[row];
     switch (operation) {
     case MemoryOperation::Store:
@@ -209,7 +209,7 @@ void THauptformular::VariableChange(std::size_t row) {
         return;
     }
     const std::string text = ToEightBit(field.text());
-    state_.Vars.*kVariableRows[row].value = ReadNumber(text);
+    state_.Vars.*kVariableRows[row].variable.value = ReadNumber(text);
     ShowNotes(field, VariableNoteText(text, field.text(), state_.DecimalMark));
     CalcResult();
 }

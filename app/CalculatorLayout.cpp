@@ -111,8 +111,8 @@ QString ShortcutCaption(const MemoryColumn& column) {
 
 // What the label above a column says, in words: "Alt+A bis Alt+D".
 QString ColumnDescription(const MemoryColumn& column) {
-    const QChar first = QChar::fromLatin1(kVariableRows.front().letter);
-    const QChar last = QChar::fromLatin1(kVariableRows.back().letter);
+    const QChar first = QChar::fromLatin1(kVariableRows.front().Letter());
+    const QChar last = QChar::fromLatin1(kVariableRows.back().Letter());
     QString description =
         QString::fromUtf8(column.labelDescription)
             .arg(ShortcutName(column.shortcut, first), ShortcutName(column.shortcut, last));
@@ -199,7 +199,7 @@ void THauptformular::CreateControls() {
 // A variable's label, its field and its memory keys, left to right.
 void THauptformular::CreateVariableRow(std::size_t row) {
     const VariableRow& variableRow = kVariableRows[row];
-    const QString letter = QChar::fromLatin1(variableRow.letter);
+    const QString letter = QChar::fromLatin1(variableRow.Letter());
     const QString variable = letter.toLower();
     const int top = variableRow.top;
 

@@ -17,22 +17,25 @@ namespace zahlbrett {
 // Both tables below are the only place that says what the rows and the
 // columns are; the window's layout, its handlers and its shortcuts read them.
 
-// One variable and its row. Its letter names the row's field, and with the
-// Qt key of the same letter (Qt::Key_A is 'A') the row's shortcuts.
+// One variable and its row, in the variables' order.
 struct VariableRow {
-    char letter;
-    Extended Variables::*value;
+    VariableEntry variable;
     int top;
     const char* labelName;
     int labelWidth;
+
+    // The variable's name in upper case: it names the row's field, and with
+    // the Qt key of the same letter (Qt::Key_A is 'A') the row's shortcuts.
+    constexpr char Letter() const { return static_cast<char>(variable.name[0] - 'a' + 'A'); }
 };
 
 inline constexpr std::array<VariableRow, 4> kVariableRows = {{
-    {'A', &Variables::a, 120, "Label2", 11},
-    {'B', &Variables::b, 152, "Label3", 11},
-    {'C', &Variables::c, 184, "Label4", 12},
-    {'D', &Variables::d, 216, "Label5", 12},
+    {kVariables[0], 120, "Label2", 11},
+    {kVariables[1], 152, "Label3", 11},
+    {kVariables[2], 184, "Label4", 12},
+    {kVariables[3], 216, "Label5", 12},
 }};
+static_assert(kVariableRows.size() == kVariables.size());
 
 enum class MemoryOperation { Store, Add, Subtract, Clear };
 
@@ -78,7 +81,7 @@ struct MemoryKey {
 inline std::optional<MemoryKey> MemoryKeyOfShortcut(int key, Qt::KeyboardModifiers modifiers) {
     for (std::size_t row = 0; row < kVariableRows.size(); ++row)
         for (const MemoryColumn& column : kMemoryColumns)
-            if (key == Qt::Key_A + (kVariableRows[row].letter - 'A') &&
+            if (key == Qt::Key_A + (kVariableRows[row].Letter() - 'A') &&
                 modifiers == column.shortcut)
                 return MemoryKey{row, column.operation};
     return std::nullopt;
