@@ -19,6 +19,7 @@
 #include "app/RadioGroup.h"
 #include "app/ResultNotes.h"
 #include "app/TextField.h"
+#include "app/TrueShortcutMenus.h"
 #include "app/help/HelpViewer.h"
 #include "engine/Memory.h"
 #include "engine/OutcomeText.h"
@@ -28,18 +29,8 @@ namespace zahlbrett {
 
 namespace {
 
-const QString kPickerCaption = QStringLiteral("Funktionen");
-
 // The help file's first topic, "Inhalt".
 constexpr int kContentsHelpContext = 1;
-
-// The row of the variable whose letter `key` is, if any.
-std::optional<std::size_t> VariableRowOfKey(int key) {
-    for (std::size_t row = 0; row < kVariableRows.size(); ++row)
-        if (key == Qt::Key_A + (kVariableRows[row].letter - 'A'))
-            return row;
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -50,6 +41,11 @@ THauptformular::THauptformular(ProgramState& state, WindowServices services)
         services_.showHelp = ShowHelpContext;
     CreateControls();
     ConnectHandlers();
+    // Of the window's shortcuts, the memory keys' are the ones with Ctrl, as
+    // the keys that menus name are.
+    qApp->installEventFilter(new TrueShortcutMenus(this, [](QKeyCombination key) {
+        return MemoryKeyOfShortcut(key.key(), key.keyboardModifiers()).has_value();
+    }));
     FormCreate();
     Enter->setFocus();
 }
@@ -151,9 +147,9 @@ void THauptformular::CheckShownValue() {
     QStringList changed;
     if (trial.kind == PassOutcome::Kind::Fault ||
         OutcomeText(trial, shownValue_->decimalMark) != shownValue_->text)
-        for (const VariableRow& row : kVariableRows)
-            if (!SameBits(inputs.variables.*row.value, shownValue_->variables.*row.value))
-                changed << QString(QChar::fromLatin1(row.letter).toLower());
+        for (const VariableEntry& variable : kVariables)
+            if (!SameBits(inputs.variables.*variable.value, shownValue_->variables.*variable.value))
+                changed << QString::fromLatin1(variable.name);
     notes_->ShowChangedVariables(changed);
 }
 
@@ -172,12 +168,10 @@ void THauptformular::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (HoldsFocus(MathSelect))
         Enter->setFocus();
 
-    if (const std::optional<std::size_t> row = VariableRowOfKey(key))
-        for (const MemoryColumn& column : kMemoryColumns)
-            if (modifiers == column.shortcut) {
-                MemoryKeyClick(*row, column.operation);
-                CheckShownValue();
-            }
+    if (const std::optional<MemoryKey> memoryKey = MemoryKeyOfShortcut(key, modifiers)) {
+        MemoryKeyClick(memoryKey->row, memoryKey->operation);
+        CheckShownValue();
+    }
 
     if (key == Qt::Key_Escape) {
         Enter->Clear();
@@ -190,18 +184,15 @@ void THauptformular::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 
     if (modifiers != Qt::AltModifier)
         return;
-    switch (key) {
-    case Qt::Key_T:
-        SelectMode(kPocketItem);
-        Enter->setFocus();
-        break;
-    case Qt::Key_M: SelectMode(kMathItem); break;
-    case Qt::Key_E: SelectAngleUnit(kDegreesItem); break;
-    case Qt::Key_R: SelectAngleUnit(kRadiansItem); break;
-    case Qt::Key_G: SelectAngleUnit(kGradiansItem); break;
-    case ResultNotes::kShowAllKey: notes_->ShowAll(); break;
-    default: break;
+    if (const std::optional<int> item = ItemOfAccessKey(kModeGroup, key)) {
+        SelectMode(*item);
+        if (*item == kPocketItem)
+            Enter->setFocus();
     }
+    if (const std::optional<int> item = ItemOfAccessKey(kAngleUnitGroup, key))
+        SelectAngleUnit(*item);
+    if (key == ResultNotes::kShowAllKey)
+        notes_->ShowAll();
 }
 
 void THauptformular::SelectMode(int index) {
@@ -215,13 +206,13 @@ void THauptformular::SelectAngleUnit(int index) {
 }
 
 void THauptformular::FormKeyUp(int, Qt::KeyboardModifiers) {
-    Funktionen->SetText(kPickerCaption);
+    Funktionen->SetText(Funktionen->Caption());
     ApplyFocusRule();
 }
 
 void THauptformular::FunktionenChange() {
     const QString name = Funktionen->Text();
-    if (name == kPickerCaption)
+    if (name == Funktionen->Caption())
         return;
     Enter->ReplaceSelection(name);
 }
@@ -235,7 +226,7 @@ void THauptformular::HelpClick() {
 void THauptformular::MemoryKeyClick(std::size_t row, MemoryOperation operation) {
     // The value first: setting the text may run the field's change handler,
     // which reads the value back from the new text.
-    Extended& variable = state_.Vars.*kVariableRows[row].value;
+    Extended& variable = state_.Vars.*kVariableRows[row].variable.value;
     TextField& field = *variableFields_[row];
     switch (operation) {
     case MemoryOperation::Store:
@@ -260,7 +251,7 @@ void THauptformular::VariableChange(std::size_t row) {
         return;
     }
     const std::string text = ToEightBit(field.text());
-    state_.Vars.*kVariableRows[row].value = ReadNumber(text);
+    state_.Vars.*kVariableRows[row].variable.value = ReadNumber(text);
     ShowNotes(field, VariableNoteText(text, field.text(), state_.DecimalMark));
     CalcResult();
 }

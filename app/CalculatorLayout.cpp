@@ -13,12 +13,15 @@
 
 #include "app/Calculator.h"
 #include "app/FunctionPicker.h"
+#include "app/ItemIndices.h"
 #include "app/MemoryGrid.h"
 #include "app/MultiLineField.h"
 #include "app/RadioGroup.h"
 #include "app/ResultNotes.h"
 #include "app/ScreenPlacement.h"
+#include "app/SmallestSize.h"
 #include "app/TextField.h"
+#include "app/help/ProgramName.h"
 #include "engine/Names.h"
 
 namespace zahlbrett {
@@ -66,14 +69,22 @@ void Describe(QWidget* control, const QString& name, const QString& description)
     control->setAccessibleDescription(description);
 }
 
-void MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
-               Qt::Alignment vertical) {
+// A control whose caption is a sign ("?", "M+", "Alt^") shows what it means
+// as its tooltip as well.
+void DescribeSign(QWidget* control, const QString& name, const QString& description) {
+    Describe(control, name, description);
+    control->setToolTip(description);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                  Qt::Alignment vertical) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setFont(Arial17());
     label->setAlignment(Qt::AlignLeft | vertical);
     label->setAccessibleName(text.trimmed());
+    return label;
 }
 
 // The German names of a shortcut's modifiers, as on the keys: Strg for Ctrl,
@@ -99,40 +110,52 @@ QString ShortcutCaption(const MemoryColumn& column) {
     return column.labelIndented ? u' ' + caption : caption;
 }
 
+// What the label above a column says, in words: "Alt+A bis Alt+D".
+QString ColumnDescription(const MemoryColumn& column) {
+    const QChar first = QChar::fromLatin1(kVariableRows.front().Letter());
+    const QChar last = QChar::fromLatin1(kVariableRows.back().Letter());
+    QString description =
+        QString::fromUtf8(column.labelDescription)
+            .arg(ShortcutName(column.shortcut, first), ShortcutName(column.shortcut, last));
+    if (column.shortcut.testFlag(Qt::ShiftModifier))
+        description += QStringLiteral(" (^ steht für Umschalt)");
+    return description;
+}
+
+template <class Value, std::size_t Count>
+RadioGroup* MakeRadioGroup(const RadioGroupTable<Value, Count>& table, EventGuard& guard,
+                           QWidget* parent) {
+    QStringList captions;
+    for (const RadioItem<Value>& item : table.items)
+        captions.append(QString::fromUtf8(item.caption));
+    auto* group = new RadioGroup(captions, table.firstItem, guard, parent);
+    group->setObjectName(QLatin1String(table.name));
+    group->setGeometry(table.left, table.top, table.width, table.height);
+    group->setFont(Arial17());
+    Describe(group, QString::fromUtf8(table.accessibleName), QString::fromUtf8(table.description));
+    return group;
+}
+
 }  // namespace
 
 void THauptformular::CreateControls() {
     setObjectName(QStringLiteral("Hauptformular"));
-    setWindowTitle(QStringLiteral("Zahlbrett"));
-    Describe(this, QStringLiteral("Zahlbrett"), QStringLiteral("Taschenrechner"));
+    setWindowTitle(ProgramName());
+    Describe(this, ProgramName(), QStringLiteral("Taschenrechner"));
     setFont(FormFont());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     move(OpeningPosition());
     resize(kOuterSize);
 
-    MathSelect = new RadioGroup(
-        {QStringLiteral("&Taschenrechner"), QStringLiteral("&Mathematisch")}, 1, guard_, this);
-    MathSelect->setObjectName(QStringLiteral("MathSelect"));
-    MathSelect->setGeometry(16, 0, 169, 65);
-    MathSelect->setFont(Arial17());
-    Describe(MathSelect, QStringLiteral("Rechenart"),
-             QStringLiteral("Taschenrechner: streng von links nach rechts; mathematisch: mit "
-                            "Vorrang, Klammern und Funktionen"));
-
-    TrigSelect = new RadioGroup(
-        {QStringLiteral("D&eg"), QStringLiteral("&Rad"), QStringLiteral("&Grad")}, 0, guard_, this);
-    TrigSelect->setObjectName(QStringLiteral("TrigSelect"));
-    TrigSelect->setGeometry(200, 0, 73, 89);
-    TrigSelect->setFont(Arial17());
-    Describe(TrigSelect, QStringLiteral("Winkeleinheit"),
-             QStringLiteral("Winkel in Altgrad, im Bogenmaß oder in Neugrad"));
+    MathSelect = MakeRadioGroup(kModeGroup, guard_, this);
+    TrigSelect = MakeRadioGroup(kAngleUnitGroup, guard_, this);
 
     Help = new QPushButton(QStringLiteral("?"), this);
     Help->setObjectName(QStringLiteral("Help"));
     Help->setGeometry(288, 8, 33, 33);
     Help->setFont(Arial17(true));
-    Describe(Help, QStringLiteral("Hilfe"), QStringLiteral("Öffnet die Hilfe"));
+    DescribeSign(Help, QStringLiteral("Hilfe"), QStringLiteral("Öffnet die Hilfe (F1)"));
 
     Enter = new MultiLineField(guard_, this);
     Enter->setObjectName(QStringLiteral("Enter"));
@@ -144,12 +167,14 @@ void THauptformular::CreateControls() {
     Funktionen->setObjectName(QStringLiteral("Funktionen"));
     Funktionen->setGeometry(16, 72, 129, 27);
     Funktionen->setFont(Arial17());
-    Describe(Funktionen, QStringLiteral("Funktionen"),
+    Describe(Funktionen, Funktionen->Caption(),
              QStringLiteral("Fügt den gewählten Funktionsnamen in die Eingabe ein"));
 
-    for (const MemoryColumn& column : kMemoryColumns)
-        MakeLabel(this, column.labelName, ShortcutCaption(column),
-                  {column.left, 96, column.labelWidth, 19}, Qt::AlignTop);
+    for (const MemoryColumn& column : kMemoryColumns) {
+        QLabel* label = MakeLabel(this, column.labelName, ShortcutCaption(column),
+                                  {column.left, 96, column.labelWidth, 19}, Qt::AlignTop);
+        DescribeSign(label, label->accessibleName(), ColumnDescription(column));
+    }
     for (std::size_t row = 0; row < kVariableRows.size(); ++row)
         CreateVariableRow(row);
 
@@ -170,12 +195,13 @@ void THauptformular::CreateControls() {
     notes_ = new ResultNotes(*Result, *this);
 
     SetTabOrder();
+    setMinimumSize(SizeShowingEveryControl(*this));
 }
 
 // A variable's label, its field and its memory keys, left to right.
 void THauptformular::CreateVariableRow(std::size_t row) {
     const VariableRow& variableRow = kVariableRows[row];
-    const QString letter = QChar::fromLatin1(variableRow.letter);
+    const QString letter = QChar::fromLatin1(variableRow.Letter());
     const QString variable = letter.toLower();
     const int top = variableRow.top;
 
@@ -197,9 +223,9 @@ void THauptformular::CreateVariableRow(std::size_t row) {
         button->setObjectName(u'M' + letter + QLatin1String(key.nameSuffix));
         button->setGeometry(key.left, top, key.width, 33);
         button->setFont(Arial17());
-        Describe(button, QString::fromUtf8(key.name).arg(variable),
-                 QString::fromUtf8(key.description)
-                     .arg(variable, ShortcutName(key.shortcut, letter[0])));
+        DescribeSign(button, QString::fromUtf8(key.name).arg(variable),
+                     QString::fromUtf8(key.description)
+                         .arg(variable, ShortcutName(key.shortcut, letter[0])));
         memoryKeys_[row][column] = button;
     }
 }

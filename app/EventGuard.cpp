@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "app/help/ProgramName.h"
+
 namespace zahlbrett {
 
 FaultReporter MessageBoxReporter(QWidget* owner) {
@@ -13,8 +15,7 @@ FaultReporter MessageBoxReporter(QWidget* owner) {
         // A drag in progress would keep the mouse away from the box.
         if (QWidget* grabber = QWidget::mouseGrabber())
             grabber->releaseMouse();
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Zahlbrett"), text, QMessageBox::Ok,
-                        owner);
+        QMessageBox box(QMessageBox::Critical, ProgramName(), text, QMessageBox::Ok, owner);
         box.exec();
     };
 }

@@ -8,16 +8,16 @@
 
 namespace zahlbrett {
 
-FunctionPicker::FunctionPicker(const QStringList& items, const QString& text, EventGuard& guard,
+FunctionPicker::FunctionPicker(const QStringList& items, const QString& caption, EventGuard& guard,
                                QWidget* parent)
-    : TextControl(guard, parent) {
+    : TextControl(guard, parent), caption_(caption) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // Completion would change the text beyond what the user typed.
     setCompleter(nullptr);
     addItems(items);
     setCurrentIndex(-1);
-    setEditText(text);
+    setEditText(caption);
     connect(this, &QComboBox::activated, this, [this](int index) {
         // Picking the item that is current already leaves a text set by the
         // program in place; the picked item's text is what counts.

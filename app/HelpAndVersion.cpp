@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "app/help/ProgramName.h"
+
 namespace zahlbrett {
 
 void AnswerHelpOrVersion(int argc, char* argv[]) {
@@ -16,7 +18,8 @@ void AnswerHelpOrVersion(int argc, char* argv[]) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Zahlbrett, a calculator that shows the result while you type.\n"
+        ProgramName() +
+        QStringLiteral(", a calculator that shows the result while you type.\n"
                        "Qt's own options, such as -platform, -style or -reverse, work as well."));
     // Qt's options are single words after one dash: "-stylesheet" is no "-h".
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QWidget>
 
 namespace zahlbrett {
@@ -19,6 +20,13 @@ Qt::KeyboardModifiers ModifierSet(const QKeyEvent& event) {
 
 bool IsDropDownList(const QWidget& popup) {
     return popup.windowType() == Qt::Popup && qobject_cast<QComboBox*>(popup.parentWidget());
+}
+
+// Esc in an open drop-down list closes the list and is the list's alone, as
+// a key that closes a context menu is the menu's.
+bool ClosesDropDownList(QObject* receiver, const QKeyEvent& key) {
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    return widget && key.matches(QKeySequence::Cancel) && IsDropDownList(*widget->window());
 }
 
 }  // namespace
@@ -57,6 +65,10 @@ bool KeyPreview::eventFilter(QObject* receiver, QEvent* event) {
     const Qt::KeyboardModifiers modifiers = ModifierSet(key);
     switch (type) {
     case QEvent::ShortcutOverride:
+        // The list may close here already, before the press, which then goes
+        // to the picker (on Wayland) or to the list's view (on X11).
+        if (ClosesDropDownList(receiver, key))
+            pressClosesList_ = true;
         // With Alt or Ctrl a shortcut, such as an access key, may take the
         // press before it becomes a key event: the press is seen here.
         if (modifiers & kShortcutModifiers) {
@@ -67,11 +79,13 @@ bool KeyPreview::eventFilter(QObject* receiver, QEvent* event) {
     case QEvent::KeyPress:
         if (pressSeenAsShortcut_ == key.key() && (modifiers & kShortcutModifiers))
             pressSeenAsShortcut_ = kNoKey;
-        else
+        else if (!pressClosesList_ && !ClosesDropDownList(receiver, key))
             keyDown_(key.key(), modifiers);
+        pressClosesList_ = false;
         break;
     default:
         pressSeenAsShortcut_ = kNoKey;
+        pressClosesList_ = false;
         // X11 repeats a held key as release and press; only the last release
         // is the key's release.
         if (!key.isAutoRepeat())

@@ -10,7 +10,8 @@
 namespace zahlbrett {
 
 // Shows the window's key handlers every key press and release in the window
-// before the focused control handles it, and never consumes a key. Installed
+// before the focused control handles it, and never consumes a key; Esc that
+// closes a picker's drop-down list is the list's alone. Installed
 // on the application, since a key goes straight to the focused control.
 class KeyPreview : public QObject {
     Q_OBJECT
@@ -33,6 +34,8 @@ private:
     // event, if one follows, is the same press.
     static constexpr int kNoKey = -1;
     int pressSeenAsShortcut_ = kNoKey;
+    // The shortcut check of the press that follows found it closing a list.
+    bool pressClosesList_ = false;
 };
 
 }  // namespace zahlbrett

@@ -23,19 +23,48 @@ MultiLineField::MultiLineField(EventGuard& guard, QWidget* parent) : TextControl
             &MultiLineField::FollowContentsChange);
 }
 
+// Both program changes are edits of their own, each one undo step: clear()
+// would forget the undo history, and a plain insertion would merge with the
+// typing before it.
+
 void MultiLineField::Clear() {
-    Notifier().ProgramChange([this] { clear(); });
+    Notifier().ProgramChange([this] {
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        cursor.removeSelectedText();
+        cursor.endEditBlock();
+    });
 }
 
 void MultiLineField::ReplaceSelection(const QString& text) {
     Notifier().ProgramChange([&] {
         QTextCursor cursor = textCursor();
+        cursor.beginEditBlock();
         cursor.insertText(text);
+        cursor.endEditBlock();
         setTextCursor(cursor);
     });
+    separateNextTyping_ = true;
 }
 
 void MultiLineField::keyPressEvent(QKeyEvent* event) {
+    if (!separateNextTyping_) {
+        TypeKey(event);
+        return;
+    }
+    // Qt merges typing into an insertion just before it, even one made in an
+    // edit block; typed in a block of its own, the typing is a step of its
+    // own. A key that changes nothing, such as Shift, leaves it to the next.
+    const int undoSteps = document()->availableUndoSteps();
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    TypeKey(event);
+    cursor.endEditBlock();
+    separateNextTyping_ = document()->availableUndoSteps() == undoSteps;
+}
+
+void MultiLineField::TypeKey(QKeyEvent* event) {
     // Shift+Return would insert a line separator inside the paragraph; a line
     // break is a line break, so it starts a new paragraph like Return does.
     const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

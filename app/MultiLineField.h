@@ -42,6 +42,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void TypeKey(QKeyEvent* event);
     void FollowContentsChange(int position, int removed, int added);
     // Document position to index into the 8-bit copy: each line break before
     // the position takes two bytes there and one character in the document.
@@ -53,6 +54,8 @@ private:
 
     std::string eightBit_;
     TextChange change_;
+    // The next key typed follows an insertion by the program.
+    bool separateNextTyping_ = false;
 };
 
 }  // namespace zahlbrett

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QVersionNumber>
 
+#include "app/help/ProgramName.h"
 #include "numeric/Fpu.h"
 
 namespace zahlbrett {
@@ -19,7 +20,7 @@ void Startup::BeforeApplication(ProgramState& state) {
     state.DecimalMark = DecimalMarkFrom(SystemDecimalPoint());
     // The title; with no display name of its own, Qt adds nothing to window
     // captions. Known before the application, for the answer to --version.
-    QApplication::setApplicationName(QStringLiteral("Zahlbrett"));
+    QApplication::setApplicationName(ProgramName());
     QApplication::setApplicationVersion(QStringLiteral(ZAHLBRETT_VERSION));
     // Dead keys are typed by the text fields themselves ("^" then "2" types
     // "^2"), so Qt's own composing of them stays off; an input method that

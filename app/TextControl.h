@@ -8,6 +8,7 @@
 
 #include "app/ChangeNotifier.h"
 #include "app/DeadKeys.h"
+#include "app/RedoKey.h"
 #include "app/TypedKeys.h"
 
 class QFocusEvent;
@@ -30,7 +31,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        HandleTypedKey(event, deadKeys_, [this](QKeyEvent* key) { Base::keyPressEvent(key); });
+        const auto handle = [this](QKeyEvent* key) { Base::keyPressEvent(key); };
+        if (!HandleCtrlYAsRedo(event, QKeySequence::keyBindings(QKeySequence::Redo), handle))
+            HandleTypedKey(event, deadKeys_, handle);
     }
 
     void focusOutEvent(QFocusEvent* event) override {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/Notes.h"
+#include "engine/Variables.h"
 #include "numeric/Extended.h"
 #include "numeric/Faults.h"
 #include "numeric/Functions.h"
@@ -14,14 +15,6 @@ namespace zahlbrett {
 
 // The two evaluation modes.
 enum class Mode { Pocket, Math };
-
-// The values of the variables a to d.
-struct Variables {
-    Extended a = 0;
-    Extended b = 0;
-    Extended c = 0;
-    Extended d = 0;
-};
 
 // What a pass reads from outside besides its text. A new field must be
 // compared in SameInputs too; until it is, that does not compile.

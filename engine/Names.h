@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/Variables.h"
 #include "numeric/Functions.h"
 
 namespace zahlbrett {
@@ -49,7 +50,10 @@ inline constexpr auto kFunctions = std::to_array<FunctionEntry>({
 // The variables a to d and two constants.
 enum class ValueName : std::uint8_t { A, B, C, D, E, Pi };
 
-inline constexpr std::array<std::string_view, 6> kValueNames = {"a", "b", "c", "d", "e", "pi"};
+inline constexpr std::array<std::string_view, 6> kValueNames = {
+    kVariables[0].name, kVariables[1].name, kVariables[2].name, kVariables[3].name, "e", "pi"};
+// The variables' value names stand first, in their order.
+static_assert(static_cast<std::size_t>(ValueName::D) + 1 == kVariables.size());
 
 namespace names_detail {
 template <class Visit>

@@ -7,10 +7,10 @@ namespace zahlbrett {
 
 Extended NamedValue(ValueName name, const Variables& variables) {
     switch (name) {
-    case ValueName::A: return variables.a;
-    case ValueName::B: return variables.b;
-    case ValueName::C: return variables.c;
-    case ValueName::D: return variables.d;
+    case ValueName::A:
+    case ValueName::B:
+    case ValueName::C:
+    case ValueName::D: return variables.*kVariables[static_cast<std::size_t>(name)].value;
     case ValueName::E: return Exp(1);
     case ValueName::Pi: return kPi;
     }

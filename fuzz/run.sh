@@ -17,9 +17,8 @@ shift
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$(dirname "$here")/build-fuzz
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
-cmake --build "$build" -j2
+# The build folder is the one fuzz/CMakePresets.json names.
+(cd "$here" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j2)
 
 limits=(-timeout=10 -rss_limit_mb=2048)
 mkdir -p "$build/corpus" "$build/corpus-incremental" "$build/artifacts" "$build/large"

@@ -55,13 +55,12 @@ fi
 
 jobs=$(nproc)
 if [ "$mode" = start ]; then
-    cmake -S . -B build -G Ninja -DBUILD_TESTING=OFF -DZAHLBRETT_BUILD_BENCH=OFF
-    cmake --build build --target zahlbrett zahlbrett-eval -j "$jobs"
+    cmake --preset start
+    cmake --build --preset start -j "$jobs"
     exec build/bin/zahlbrett
 fi
 
 # The tests build with every warning an error, so none slips in unseen.
-cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DZAHLBRETT_BUILD_BENCH=ON \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure --timeout 600 -j "$jobs"
+cmake --preset test
+cmake --build --preset test -j "$jobs"
+ctest --preset test -j "$jobs"

@@ -31,10 +31,22 @@ std::optional<T> Named(const NameTable<T>& table, std::string_view name) {
     return std::nullopt;
 }
 
-// Index into EvalOptions::variableTexts of "--a" to "--d".
+// "--a" to "--d": an option for each variable, named after it.
+const std::array<std::string, kVariables.size()>& VariableOptions() {
+    static const auto options = [] {
+        std::array<std::string, kVariables.size()> names;
+        for (std::size_t i = 0; i < kVariables.size(); ++i)
+            names[i] = "--" + std::string(kVariables[i].name);
+        return names;
+    }();
+    return options;
+}
+
+// Index into EvalOptions::variableTexts of a variable's option.
 std::optional<std::size_t> VariableIndex(std::string_view option) {
-    if (option.size() == 3 && option.starts_with("--") && option[2] >= 'a' && option[2] <= 'd')
-        return option[2] - 'a';
+    for (std::size_t i = 0; i < kVariables.size(); ++i)
+        if (VariableOptions()[i] == option)
+            return i;
     return std::nullopt;
 }
 
@@ -94,18 +106,18 @@ CommandLine JustDo(CommandLine::Action action) {
 }  // namespace
 
 std::span<const OptionSpelling> Options() {
-    static const std::vector<OptionSpelling> options = {
-        {"--mode", NamesOf(kModes), true},
-        {"--unit", NamesOf(kUnits), true},
-        {"--mark", NamesOf(kDecimalMarks), true},
-        {"--a", {}, true},
-        {"--b", {}, true},
-        {"--c", {}, true},
-        {"--d", {}, true},
-        {"--notes", {}, false},
-        {"--help", {}, false},
-        {"--version", {}, false},
-    };
+    static const std::vector<OptionSpelling> options = [] {
+        std::vector<OptionSpelling> all = {
+            {"--mode", NamesOf(kModes), true},
+            {"--unit", NamesOf(kUnits), true},
+            {"--mark", NamesOf(kDecimalMarks), true},
+        };
+        for (const std::string& variable : VariableOptions())
+            all.push_back({variable, {}, true});
+        all.insert(all.end(),
+                   {{"--notes", {}, false}, {"--help", {}, false}, {"--version", {}, false}});
+        return all;
+    }();
     return options;
 }
 
@@ -188,8 +200,10 @@ std::string_view UsageText() {
 std::string_view UsageHint() { return "Try 'zahlbrett-eval --help' for more information.\n"; }
 
 Variables ReadVariables(const EvalOptions& options) {
-    const auto& texts = options.variableTexts;
-    return {ReadNumber(texts[0]), ReadNumber(texts[1]), ReadNumber(texts[2]), ReadNumber(texts[3])};
+    Variables variables;
+    for (std::size_t i = 0; i < kVariables.size(); ++i)
+        variables.*kVariables[i].value = ReadNumber(options.variableTexts[i]);
+    return variables;
 }
 
 }  // namespace zahlbrett::eval

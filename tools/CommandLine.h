@@ -19,7 +19,7 @@ struct EvalOptions {
     AngleUnit unit = AngleUnit::Degrees;
     char decimalMark = '.';
     // The texts typed into the variable fields a to d; an empty text reads as 0.
-    std::array<std::string_view, 4> variableTexts;
+    std::array<std::string_view, kVariables.size()> variableTexts;
     // Whether each text's notes go to standard error.
     bool notes = false;
 };

@@ -38,8 +38,7 @@ std::string VariableNoteLines(const EvalOptions& options) {
     for (std::size_t i = 0; i < options.variableTexts.size(); ++i) {
         const std::string_view text = options.variableTexts[i];
         if (const auto note = VariableTextNote(text, Latin1ToUtf8(text), options.decimalMark))
-            lines +=
-                NoteLine(std::string(1, static_cast<char>('a' + i)), 1, note->column, note->text);
+            lines += NoteLine(std::string(kVariables[i].name), 1, note->column, note->text);
     }
     return lines;
 }

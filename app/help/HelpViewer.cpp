@@ -9,6 +9,7 @@
 
 #include "app/help/HelpFile.h"
 #include "app/help/HelpWindow.h"
+#include "app/help/ProgramName.h"
 
 namespace zahlbrett {
 namespace {
@@ -29,7 +30,7 @@ HelpWindow* ExistingHelpWindow(QWidget* owner) {
 }
 
 void ReportHelpProblem(QWidget* owner, const QString& text) {
-    QMessageBox::warning(owner, QStringLiteral("Zahlbrett – Hilfe"), text);
+    QMessageBox::warning(owner, HelpTitle(), text);
 }
 
 }  // namespace

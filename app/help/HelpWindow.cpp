@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/help/ProgramName.h"
+
 namespace zahlbrett {
 namespace {
 
@@ -86,7 +88,7 @@ void HelpWindow::ShowTopic(const HelpFile& file, int context) {
 
 void HelpWindow::UpdateTitle(const QUrl& address) {
     const HelpTopic* topic = browser_->File().Topic(ContextOf(address));
-    const QString base = QStringLiteral("Zahlbrett – Hilfe");
+    const QString base = HelpTitle();
     setWindowTitle(topic ? QStringLiteral("%1: %2").arg(base, topic->title) : base);
 }
 

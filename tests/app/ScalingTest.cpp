@@ -25,6 +25,7 @@ class ScalingTest : public QObject {
 private slots:
     void windowGrowsByTheScale();
     void captionsFitTheirControls();
+    void smallestSizeEndsAtEnterAndResult();
 };
 
 void ScalingTest::windowGrowsByTheScale() {
@@ -59,6 +60,17 @@ void ScalingTest::captionsFitTheirControls() {
         QVERIFY2(needed <= room + kMarginUsed,
                  qPrintable(QStringLiteral("%1: %2 > %3").arg(caption).arg(needed).arg(room)));
     }
+}
+
+// In logical pixels, the right edge of Enter and the bottom edge of Result.
+void ScalingTest::smallestSizeEndsAtEnterAndResult() {
+    WindowFixture f;
+    f.window().resize(1, 1);
+    QTest::qWait(1);
+    QCOMPARE(f.window().size(), QSize(344 + 273, 224 + 27));
+    f.window().resize(629, 283);
+    QTest::qWait(1);
+    QCOMPARE(f.window().size(), QSize(629, 283));
 }
 
 int main(int argc, char* argv[]) {

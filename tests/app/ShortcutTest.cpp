@@ -6,11 +6,15 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 #include "WindowFixture.h"
@@ -118,11 +122,14 @@ private slots:
     void autoRepeatAddsOnEveryPress();
     void ctrlCCopiesAndAddsToC();
 
-    void escInPopupIsPreviewedOnlyInPickerList_data();
-    void escInPopupIsPreviewedOnlyInPickerList();
+    void escInPopupBelongsToThePopup_data();
+    void escInPopupBelongsToThePopup();
 
     void f1OpensHelpContents_data();
     void f1OpensHelpContents();
+
+    void menuNamesOnlyKeysThatDoWhatTheySay_data();
+    void menuNamesOnlyKeysThatDoWhatTheySay();
 };
 
 void ShortcutTest::shortcut_data() {
@@ -288,18 +295,24 @@ void ShortcutTest::ctrlCCopiesAndAddsToC() {
     QCOMPARE(f.state.Vars.c, 12.0L);
 }
 
-void ShortcutTest::escInPopupIsPreviewedOnlyInPickerList_data() {
+void ShortcutTest::escInPopupBelongsToThePopup_data() {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("previewed");
-    QTest::newRow("context menu of Enter") << "Enter" << false;
-    QTest::newRow("context menu of A") << "A" << false;
-    QTest::newRow("context menu of Result") << "Result" << false;
-    QTest::newRow("drop-down list of Funktionen") << "Funktionen" << true;
+    QTest::addColumn<QString>("focusAfter");
+    QTest::newRow("context menu of Enter") << "Enter"
+                                           << "Enter";
+    QTest::newRow("context menu of A") << "A"
+                                       << "A";
+    QTest::newRow("context menu of Result") << "Result"
+                                            << "Result";
+    // The key's release is the window's, which brings the focus back.
+    QTest::newRow("drop-down list of Funktionen") << "Funktionen"
+                                                  << "Enter";
 }
 
-void ShortcutTest::escInPopupIsPreviewedOnlyInPickerList() {
+// Esc closes the popup and does nothing else: the expression stays.
+void ShortcutTest::escInPopupBelongsToThePopup() {
     QFETCH(QString, control);
-    QFETCH(bool, previewed);
+    QFETCH(QString, focusAfter);
     WindowFixture f;
     const WindowControls& w = f.controls();
     Type(f, QStringLiteral("2+3"));
@@ -328,15 +341,9 @@ void ShortcutTest::escInPopupIsPreviewedOnlyInPickerList() {
     QTRY_VERIFY(escSent);
     QTRY_VERIFY(!QApplication::activePopupWidget());
 
-    if (previewed) {
-        QCOMPARE(w.Enter->toPlainText(), QString());
-        QCOMPARE(w.Result->text(), QStringLiteral("0"));
-        QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
-    } else {
-        QCOMPARE(w.Enter->toPlainText(), QStringLiteral("2+3"));
-        QCOMPARE(w.Result->text(), kNoPass);
-        QCOMPARE(f.Focused(), target);
-    }
+    QCOMPARE(w.Enter->toPlainText(), QStringLiteral("2+3"));
+    QCOMPARE(w.Result->text(), kNoPass);
+    QCOMPARE(f.Focused()->objectName(), focusAfter);
 }
 
 void ShortcutTest::f1OpensHelpContents_data() {
@@ -385,6 +392,61 @@ void ShortcutTest::f1OpensHelpContents() {
     }
     // F1 types nothing.
     QCOMPARE(w.Enter->toPlainText(), QStringLiteral("2+3"));
+}
+
+// The items of a text control's context menu, each item's key after a tab.
+void ReadContextMenu(QWidget* control, QStringList& items) {
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isVisible())
+                items.append(action->text());
+        menu->close();
+    });
+    auto* edit = qobject_cast<QPlainTextEdit*>(control);
+    QWidget* receiver = edit ? edit->viewport() : control;
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5),
+                           receiver->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(receiver, &open);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void ShortcutTest::menuNamesOnlyKeysThatDoWhatTheySay_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* control : {"Enter", "A", "D", "Result", "Funktionen"})
+        QTest::newRow(control) << QString::fromLatin1(control);
+}
+
+// The menu keeps all of Qt's items, with the keys that Qt names for them,
+// but for Ctrl+A and Ctrl+C, which add to a and c in this window.
+void ShortcutTest::menuNamesOnlyKeysThatDoWhatTheySay() {
+    QFETCH(QString, control);
+    WindowFixture f;
+    auto* target = f.window().findChild<QWidget*>(control);
+    QVERIFY(target);
+    if (auto* picker = qobject_cast<QComboBox*>(target))
+        target = picker->lineEdit();
+    target->setFocus();
+    QStringList items;
+    ReadContextMenu(target, items);
+
+    auto* line = qobject_cast<QLineEdit*>(target);
+    std::unique_ptr<QMenu> standard(line ? line->createStandardContextMenu()
+                                         : f.controls().Enter->createStandardContextMenu());
+    QStringList expected;
+    for (const QAction* action : standard->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString key = action->text().section(u'\t', 1);
+        const QString portableKey = QKeySequence::fromString(key, QKeySequence::NativeText)
+                                        .toString(QKeySequence::PortableText);
+        const bool takenByWindow =
+            portableKey == QLatin1String("Ctrl+A") || portableKey == QLatin1String("Ctrl+C");
+        expected.append(takenByWindow ? action->text().section(u'\t', 0, 0) : action->text());
+    }
+    QCOMPARE(items, expected);
+    QVERIFY(items.join(u' ').contains(u'\t'));
 }
 
 QTEST_MAIN(ShortcutTest)

@@ -24,6 +24,7 @@
 #include "app/ItemIndices.h"
 #include "app/MultiLineField.h"
 #include "app/RadioGroup.h"
+#include "app/RedoKey.h"
 #include "app/TextField.h"
 #include "numeric/Fpu.h"
 
@@ -124,6 +125,12 @@ private slots:
 
     void itemIndicesSelect_data();
     void itemIndicesSelect();
+
+    void accessKeyOfCaption_data();
+    void accessKeyOfCaption();
+
+    void ctrlYIsHandedOnAsRedo_data();
+    void ctrlYIsHandedOnAsRedo();
 };
 
 void ToolkitTest::textFieldNotifiesEachRealChange() {
@@ -509,6 +516,58 @@ void ToolkitTest::itemIndicesSelect() {
     QFETCH(AngleUnit, unit);
     QCOMPARE(ModeFromIndex(index), mode);
     QCOMPARE(AngleUnitFromIndex(index), unit);
+}
+
+void ToolkitTest::accessKeyOfCaption_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("key");
+    QTest::newRow("first letter") << "&Taschenrechner" << int(Qt::Key_T);
+    QTest::newRow("inner letter, lower case") << "D&eg" << int(Qt::Key_E);
+    QTest::newRow("no letter marked") << "Grad" << 0;
+    QTest::newRow("& at the end") << "Grad&" << 0;
+}
+
+void ToolkitTest::accessKeyOfCaption() {
+    QFETCH(QString, caption);
+    QFETCH(int, key);
+    QCOMPARE(AccessKey(caption.toLatin1().constData()), key);
+    // Qt underlines the same letter, and with Alt it reaches the same item.
+    QCOMPARE(QKeySequence::mnemonic(caption),
+             key ? QKeySequence(Qt::AltModifier | Qt::Key(key)) : QKeySequence());
+}
+
+void ToolkitTest::ctrlYIsHandedOnAsRedo_data() {
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QStringList>("redoKeys");
+    QTest::addColumn<QString>("handedOnAs");
+    // The desktops' redo keys, the one their menus name first.
+    const QStringList x11 = {"Ctrl+Shift+Z"};
+    const QStringList kde = {"Ctrl+Shift+Z", "Ctrl+Y"};
+    const QStringList windows = {"Ctrl+Y", "Ctrl+Shift+Z"};
+    QTest::newRow("Ctrl+Y on X11") << "Ctrl+Y" << x11 << "Ctrl+Shift+Z";
+    QTest::newRow("Ctrl+Y where it redoes already") << "Ctrl+Y" << kde << "";
+    QTest::newRow("Ctrl+Y on Windows") << "Ctrl+Y" << windows << "";
+    QTest::newRow("Ctrl+Shift+Y is no redo") << "Ctrl+Shift+Y" << x11 << "";
+    QTest::newRow("Ctrl+Alt+Y is AltGr+Y") << "Ctrl+Alt+Y" << x11 << "";
+    QTest::newRow("Y types") << "Y" << x11 << "";
+    QTest::newRow("a desktop without redo keys") << "Ctrl+Y" << QStringList() << "";
+}
+
+void ToolkitTest::ctrlYIsHandedOnAsRedo() {
+    QFETCH(QString, pressed);
+    QFETCH(QStringList, redoKeys);
+    QFETCH(QString, handedOnAs);
+    const QKeyCombination key = QKeySequence::fromString(pressed)[0];
+    QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    QList<QKeySequence> desktopKeys;
+    for (const QString& redoKey : redoKeys)
+        desktopKeys.append(QKeySequence::fromString(redoKey));
+    QString handed;
+    const bool taken = HandleCtrlYAsRedo(&event, desktopKeys, [&](QKeyEvent* asRedo) {
+        handed = QKeySequence(asRedo->keyCombination()).toString(QKeySequence::PortableText);
+    });
+    QCOMPARE(handed, handedOnAs);
+    QCOMPARE(taken, !handedOnAs.isEmpty());
 }
 
 QTEST_MAIN(ToolkitTest)

@@ -49,7 +49,11 @@ private slots:
     void controlsHaveTheirPlaceAndCaption_data();
     void controlsHaveTheirPlaceAndCaption();
     void resizingMovesNoControl();
+    void everyControlIsWholeAtTheSmallestSize_data();
+    void everyControlIsWholeAtTheSmallestSize();
     void everyControlHasAGermanAccessibleName();
+    void signsExplainThemselvesInTooltips_data();
+    void signsExplainThemselvesInTooltips();
     void resultKeepsItsNameAndReportsNewValues();
 
     void passShowsValueErrorOrFehler_data();
@@ -174,6 +178,24 @@ void WindowTest::resizingMovesNoControl() {
         QCOMPARE(controls[i]->geometry(), before[i]);
 }
 
+void WindowTest::everyControlIsWholeAtTheSmallestSize_data() {
+    QTest::addColumn<QString>("name");
+    WindowFixture f;
+    for (const QWidget* control : f.window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QTest::newRow(qPrintable(control->objectName())) << control->objectName();
+}
+
+// Made as small as the window lets itself be made, and as large as it must.
+void WindowTest::everyControlIsWholeAtTheSmallestSize() {
+    QFETCH(QString, name);
+    WindowFixture f;
+    const QWidget* control = f.window().findChild<QWidget*>(name);
+    QVERIFY(control);
+    f.window().resize(1, 1);
+    QTest::qWait(1);
+    QVERIFY(f.window().rect().contains(control->geometry()));
+}
+
 void WindowTest::everyControlHasAGermanAccessibleName() {
     WindowFixture f;
     const WindowControls& w = f.controls();
@@ -182,6 +204,43 @@ void WindowTest::everyControlHasAGermanAccessibleName() {
     QCOMPARE(w.Enter->accessibleName(), QStringLiteral("Eingabe"));
     QCOMPARE(w.Key("MAadd")->accessibleDescription(),
              QStringLiteral("Addiert das letzte Ergebnis zu a (Strg+A)"));
+}
+
+void WindowTest::signsExplainThemselvesInTooltips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("?") << "Help"
+                       << "Öffnet die Hilfe (F1)";
+    QTest::newRow("Alt") << "Label6"
+                         << "Speichert das letzte Ergebnis in der Variablen der Zeile: "
+                            "Alt+A bis Alt+D";
+    QTest::newRow("Strg") << "Label7"
+                          << "Addiert das letzte Ergebnis zur Variablen der Zeile: "
+                             "Strg+A bis Strg+D";
+    QTest::newRow("Alt^") << "Label8"
+                          << "Zieht das letzte Ergebnis von der Variablen der Zeile ab: "
+                             "Alt+Umschalt+A bis Alt+Umschalt+D (^ steht für Umschalt)";
+    QTest::newRow("Strg^") << "Label9"
+                           << "Setzt die Variable der Zeile auf null: "
+                              "Strg+Umschalt+A bis Strg+Umschalt+D (^ steht für Umschalt)";
+    QTest::newRow("M+ of a") << "MAadd"
+                             << "Addiert das letzte Ergebnis zu a (Strg+A)";
+    QTest::newRow("MC of d") << "MDclear"
+                             << "Setzt d auf null (Strg+Umschalt+D)";
+}
+
+// The tooltip is the accessible description: a screen reader and the mouse
+// learn the same.
+void WindowTest::signsExplainThemselvesInTooltips() {
+    QFETCH(QString, name);
+    QFETCH(QString, tooltip);
+    WindowFixture f;
+    const QWidget* control = f.window().findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->toolTip(), tooltip);
+    QCOMPARE(control->accessibleDescription(), tooltip);
+    for (const QPushButton* key : f.window().findChildren<QPushButton*>())
+        QCOMPARE(key->toolTip(), key->accessibleDescription());
 }
 
 namespace {
