@@ -39,11 +39,16 @@ void PassNotes::Place(std::string_view text) {
     std::size_t line = 1;
     std::size_t lineStart = 0;
     for (Note* note : std::span<Note*>(byOffset.data(), keptCount_)) {
-        // Lines end in LF (CR LF in the field's text): a search per line,
-        // none beyond the note.
+        // Lines end in CR LF, as the field joins them, in LF or in a CR
+        // alone, as the field takes a pasted one: a search per line, none
+        // beyond the note.
         const std::string_view before = text.substr(0, note->offset);
-        for (std::size_t lf; (lf = before.find('\n', lineStart)) != before.npos; lineStart = lf + 1)
+        for (std::size_t end; (end = before.find_first_of("\r\n", lineStart)) != before.npos;) {
+            lineStart = end + 1;
+            if (before[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+                ++lineStart;
             ++line;
+        }
         note->line = line;
         note->column = note->offset - lineStart + 1;
     }

@@ -110,6 +110,7 @@ const NotesCase kCases[] = {
     // Lines and columns of the field.
     {"7\r\n\r\n 2%", kMath, {{UnusedOperand, 3, 2}, {Percent, 3, 3}}},
     {"\r\n\r\n  x", kPocket, {{UnknownWord, 3, 3}}},
+    {"1\r2\n\r3", kMath, {{UnusedOperand, 2, 1}, {UnusedOperand, 4, 1}}},
     // A number too long to be read on the fast way.
     {"12345678901234567890.5.5", kMath, {{SecondDecimalPoint, 1, 1}}},
     {"12345678901234567890.5", kMath, {}},
