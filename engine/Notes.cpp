@@ -7,6 +7,16 @@
 
 namespace zahlbrett {
 
+namespace {
+
+// The first CR or LF from `from` on; two searches at the speed of memchr,
+// where one for either character would look at each byte in turn.
+std::size_t LineEnd(std::string_view text, std::size_t from) {
+    return std::min(text.find('\n', from), text.find('\r', from));
+}
+
+}  // namespace
+
 void PassNotes::Add(const Note& note) {
     const bool cause = IsCause(note.kind);
     if (keptCount_ == kKept) {
@@ -43,7 +53,7 @@ void PassNotes::Place(std::string_view text) {
         // alone, as the field takes a pasted one: a search per line, none
         // beyond the note.
         const std::string_view before = text.substr(0, note->offset);
-        for (std::size_t end; (end = before.find_first_of("\r\n", lineStart)) != before.npos;) {
+        for (std::size_t end; (end = LineEnd(before, lineStart)) != before.npos;) {
             lineStart = end + 1;
             if (before[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
                 ++lineStart;

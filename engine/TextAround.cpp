@@ -18,8 +18,8 @@ std::size_t TermStart(std::string_view text, std::size_t end, int rank) {
             if (depth == 0)
                 break;
             --depth;
-        } else if (depth == 0 && (c == ';' || c == '=' ||
-                                  (IsBinaryOperator(c) && Rank(c) <= rank))) {
+        } else if (depth == 0 &&
+                   (c == ';' || c == '=' || (IsBinaryOperator(c) && Rank(c) <= rank))) {
             break;
         }
     }
