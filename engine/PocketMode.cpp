@@ -14,12 +14,13 @@ namespace zahlbrett {
 namespace {
 
 // A function read before any value works on 0; max and min compare with 0.
-[[gnu::noinline, gnu::cold]] void NoteFunction(const Token& name, bool noOperand,
-                                               PassContext& context) {
+// (By value: the token's address must not escape the loop.)
+[[gnu::noinline, gnu::cold]] void NoteFunction(std::string_view name, FunctionId function,
+                                               bool noOperand, PassContext& context) {
     if (noOperand)
-        context.AddNote(NoteKind::FunctionBeforeValue, name.text, name.Function());
+        context.AddNote(NoteKind::FunctionBeforeValue, name, function);
     else
-        context.AddNote(NoteKind::OneArgument, name.text, name.Function(), 0);
+        context.AddNote(NoteKind::OneArgument, name, function, 0);
 }
 
 template <class Recorder>
@@ -64,7 +65,7 @@ template <class Recorder>
             ApplyFunction(token.Function(), currentValue, 0, context, token.text);
             running = currentValue;
             if (noOperand || kFunctions[token.name].takesFurtherArguments) [[unlikely]]
-                NoteFunction(token, noOperand, context);
+                NoteFunction(token.text, token.Function(), noOperand, context);
             break;
         }
         case '+':
@@ -72,8 +73,9 @@ template <class Recorder>
         case '*':
         case '/':
         case '^':
-            if (const char* replaced = OperatorRightBefore(text, token.text.data())) [[unlikely]]
-                context.NoteOperatorReplaced(replaced, token.text);
+            if (const char* previous = tokens.PreviousEnd();
+                previous != text.data() && IsBinaryOperator(previous[-1])) [[unlikely]]
+                context.NoteOperatorReplaced(previous - 1, token.text);
             if (noOperand) {
                 running = 0;
                 noOperand = false;

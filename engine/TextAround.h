@@ -24,7 +24,8 @@ inline std::size_t BlanksBefore(std::string_view text, std::size_t end) {
 
 // The binary operator ("+", "-", "*", "/", "^") that the token at `at` comes
 // right after, blanks and line breaks between them and, with
-// `pastFactorials`, any "!" too; null if there is none.
+// `pastFactorials`, any "!" too; null if there is none. (For an operator
+// right after another, Tokenizer::PreviousEnd says the same at less cost.)
 inline const char* OperatorRightBefore(std::string_view text, const char* at,
                                        bool pastFactorials = false) {
     const char* begin = text.data();
@@ -64,6 +65,14 @@ inline char AfterWordsAndBlanks(const char* at, const char* end) {
             return *at;
     }
     return kEndClass;
+}
+
+// Whether the token after `previousEnd` (Tokenizer::PreviousEnd) may follow
+// an operator that then has no operand: the character before is one, or a
+// "!" that OperatorRightBefore looks past.
+inline bool MayFollowOperator(std::string_view text, const char* previousEnd) {
+    return previousEnd != text.data() &&
+           (IsBinaryOperator(previousEnd[-1]) || previousEnd[-1] == '!');
 }
 
 // Where the term that ends at `end` starts: behind the nearest operator of a
