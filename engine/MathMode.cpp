@@ -88,7 +88,7 @@ constexpr char kArgumentOpener = ';';
 // An operator whose term the token `at` ends before it had an operand.
 [[gnu::noinline, gnu::cold]] void NoteOperatorWithoutOperand(std::string_view at,
                                                              PassContext& context) {
-    if (const char* op = OperatorRightBefore(context.text, at.data(), true))
+    if (const char* op = OperatorRightBefore(context.text, at.data()))
         context.NoteOperatorWithoutOperand(op);
 }
 

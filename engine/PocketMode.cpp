@@ -90,8 +90,7 @@ template <class Recorder>
             break;
         case kEndClass:
             if (tokens.Finished()) {
-                if (const char* op = OperatorRightBefore(text, token.text.data(), true))
-                    [[unlikely]]
+                if (const char* op = OperatorRightBefore(text, token.text.data())) [[unlikely]]
                     context.NoteOperatorWithoutOperand(op);
                 return running;
             }

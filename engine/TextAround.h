@@ -23,18 +23,16 @@ inline std::size_t BlanksBefore(std::string_view text, std::size_t end) {
 }
 
 // The binary operator ("+", "-", "*", "/", "^") that the token at `at` comes
-// right after, blanks and line breaks between them and, with
-// `pastFactorials`, any "!" too; null if there is none. (For an operator
-// right after another, Tokenizer::PreviousEnd says the same at less cost.)
-inline const char* OperatorRightBefore(std::string_view text, const char* at,
-                                       bool pastFactorials = false) {
+// after, with nothing but blanks, line breaks and "!" between them; null if
+// there is none.
+inline const char* OperatorRightBefore(std::string_view text, const char* at) {
     const char* begin = text.data();
     for (;;) {
         while (at != begin && ClassOf(at[-1]) == kOtherClass)
             --at;
         if (at == begin)
             return nullptr;
-        if (pastFactorials && at[-1] == '!') {
+        if (at[-1] == '!') {
             --at;
             continue;
         }
