@@ -91,6 +91,7 @@ PassInputs THauptformular::CurrentInputs() const {
     PassInputs inputs;
     inputs.unit = AngleUnitFromIndex(TrigSelect->ItemIndex());
     inputs.variables = state_.Vars;
+    inputs.decimalMark = state_.DecimalMark;
     return inputs;
 }
 

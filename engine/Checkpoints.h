@@ -19,10 +19,10 @@ namespace zahlbrett {
 // Where a scan can pick up again: the state of a mode's loop between two
 // tokens, at `position`, the first byte its tokenizer has not taken yet.
 // That state was found with the byte at `position` as lookahead (a number
-// or a word ends only at a byte that cannot continue it), and with no byte
-// after it, so it holds for every text that agrees with the scanned one in
-// the bytes up to and including `position`. So do the notes so far: each is
-// about bytes before `position`.
+// or a word ends only at a byte that cannot continue it; a lookahead takes
+// the blanks before the byte it looks at), and with no byte after it, so it holds for every text
+// that agrees with the scanned one in the bytes up to and including `position`. So do the notes so
+// far: each is about bytes before `position`.
 //
 // `chain`: the steps of level 0 from here to the next checkpoint (to the end
 // of the text after the last one), for a State that has them, once

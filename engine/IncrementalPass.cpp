@@ -3,10 +3,12 @@
 
 #include "engine/IncrementalPass.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "engine/Checkpoints.h"
 #include "engine/PassFrame.h"
+#include "engine/TextAround.h"
 
 namespace zahlbrett {
 
@@ -19,6 +21,9 @@ template <class ThisMode>
 PassOutcome Resume(std::string_view text, CheckpointTrail<typename ThisMode::State>& trail,
                    TextChange change, const PassInputs& inputs) {
     using Start = Resumption<typename ThisMode::State>;
+    // A checkpoint holds for the bytes up to its position, and for the run
+    // of words and blanks after it that a lookahead read past.
+    change.firstChange = WordsAndBlanksBefore(text, std::min(change.firstChange, text.size()));
     trail.Prepare(change, text.size());
     std::size_t noteTotal = 0;
     bool checkedRan = false;

@@ -7,35 +7,60 @@
 
 namespace zahlbrett {
 
+namespace {
+
+// The first CR or LF from `from` on; two searches at the speed of memchr,
+// where one for either character would look at each byte in turn.
+std::size_t LineEnd(std::string_view text, std::size_t from) {
+    return std::min(text.find('\n', from), text.find('\r', from));
+}
+
+}  // namespace
+
 void PassNotes::Add(const Note& note) {
-    // Notes mostly come in text order; a few are placed before the token
-    // that finds them (an open "(" at the end), so they are sorted in.
+    const bool cause = IsCause(note.kind);
     if (keptCount_ == kKept) {
         ++more_;
-        if (kept_.back().offset <= note.offset)
+        if (!cause && kept_.back().offset <= note.offset)
             return;
         --keptCount_;
     }
+    // The others mostly come in text order; a few are placed before the
+    // token that finds them (an open "(" at the end), so they are sorted in.
     auto* end = kept_.begin() + keptCount_;
-    auto* at =
-        std::upper_bound(kept_.begin(), end, note.offset,
-                         [](std::size_t offset, const Note& kept) { return offset < kept.offset; });
+    auto* at = cause ? kept_.begin()
+                     : std::upper_bound(kept_.begin() + causeCount_, end, note.offset,
+                                        [](std::size_t offset, const Note& kept) {
+                                            return offset < kept.offset;
+                                        });
     std::move_backward(at, end, end + 1);
     *at = note;
     ++keptCount_;
+    causeCount_ += cause;
 }
 
 void PassNotes::Place(std::string_view text) {
+    // In text order, so that each line is searched once.
+    std::array<Note*, kKept> byOffset;
+    for (std::size_t i = 0; i < keptCount_; ++i)
+        byOffset[i] = &kept_[i];
+    std::sort(byOffset.begin(), byOffset.begin() + keptCount_,
+              [](const Note* x, const Note* y) { return x->offset < y->offset; });
     std::size_t line = 1;
     std::size_t lineStart = 0;
-    for (Note& note : std::span<Note>(kept_.data(), keptCount_)) {
-        // Lines end in LF (CR LF in the field's text): a search per line,
-        // none beyond the note.
-        const std::string_view before = text.substr(0, note.offset);
-        for (std::size_t lf; (lf = before.find('\n', lineStart)) != before.npos; lineStart = lf + 1)
+    for (Note* note : std::span<Note*>(byOffset.data(), keptCount_)) {
+        // Lines end in CR LF, as the field joins them, in LF or in a CR
+        // alone, as the field takes a pasted one: a search per line, none
+        // beyond the note.
+        const std::string_view before = text.substr(0, note->offset);
+        for (std::size_t end; (end = LineEnd(before, lineStart)) != before.npos;) {
+            lineStart = end + 1;
+            if (before[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+                ++lineStart;
             ++line;
-        note.line = line;
-        note.column = note.offset - lineStart + 1;
+        }
+        note->line = line;
+        note->column = note->offset - lineStart + 1;
     }
 }
 

@@ -5,12 +5,23 @@
 
 #include "engine/Checkpoints.h"
 #include "engine/OperandValue.h"
+#include "engine/TextAround.h"
 #include "engine/Tokenizer.h"
 #include "numeric/Operators.h"
 
 namespace zahlbrett {
 
 namespace {
+
+// A function read before any value works on 0; max and min compare with 0.
+// (By value: the token's address must not escape the loop.)
+[[gnu::noinline, gnu::cold]] void NoteFunction(std::string_view name, FunctionId function,
+                                               bool noOperand, PassContext& context) {
+    if (noOperand)
+        context.AddNote(NoteKind::FunctionBeforeValue, name, function);
+    else
+        context.AddNote(NoteKind::OneArgument, name, function, 0);
+}
 
 template <class Recorder>
 [[gnu::always_inline]] inline Extended Run(std::string_view text, std::size_t position,
@@ -53,6 +64,8 @@ template <class Recorder>
             Extended currentValue = running;
             ApplyFunction(token.Function(), currentValue, 0, context, token.text);
             running = currentValue;
+            if (noOperand || kFunctions[token.name].takesFurtherArguments) [[unlikely]]
+                NoteFunction(token.text, token.Function(), noOperand, context);
             break;
         }
         case '+':
@@ -60,6 +73,9 @@ template <class Recorder>
         case '*':
         case '/':
         case '^':
+            if (const char* previous = tokens.PreviousEnd();
+                previous != text.data() && IsBinaryOperator(previous[-1])) [[unlikely]]
+                context.NoteOperatorReplaced(previous - 1, token.text);
             if (noOperand) {
                 running = 0;
                 noOperand = false;
@@ -73,15 +89,18 @@ template <class Recorder>
                 running = ApplyFactorial(running, context, token.text);
             break;
         case kEndClass:
-            if (tokens.Finished())
+            if (tokens.Finished()) {
+                if (const char* op = OperatorRightBefore(text, token.text.data())) [[unlikely]]
+                    context.NoteOperatorWithoutOperand(op);
                 return running;
+            }
             context.AddNote(NoteKind::IgnoredInPocketMode, token.text);
             break;
         case '(':
         case ')':
         case ';': context.AddNote(NoteKind::IgnoredInPocketMode, token.text); break;
         case kWordClass: context.AddNote(NoteKind::UnknownWord, token.text); break;
-        case kStrayClass: context.AddNote(NoteKind::OtherCharacter, token.text); break;
+        case kStrayClass: context.NoteStray(token.text); break;
         default: break;
         }
     }

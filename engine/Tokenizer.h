@@ -32,9 +32,8 @@ Token ClassifyWord(std::string_view word);
 // pass over megabytes of text needs no memory of its own.
 //
 // Blanks, tabs and line breaks change no value in either mode, so the
-// tokenizer passes over them; they still count as lookahead. The other
-// characters of class "x" come as tokens of their own (kStrayClass), for the
-// notes.
+// tokenizer passes over them, also as lookahead. The other characters of
+// class "x" come as tokens of their own (kStrayClass), for the notes.
 class Tokenizer {
 public:
     explicit Tokenizer(std::string_view text)
@@ -48,6 +47,7 @@ public:
     // The next token. Words are not looked up, which is a call: every word
     // comes as an "A", for the caller to classify with ClassifyWord.
     Token NextUnclassified() {
+        previousEnd_ = next_;
         SkipOthers();
         if (next_ == end_) {
             finished_ = true;
@@ -66,12 +66,31 @@ public:
         return {kind, Span(start)};
     }
 
-    // The class of the token after the one returned last. A word counts
-    // as "A" whatever it names: callers only ask whether it is an operator.
-    char LookaheadClass() const { return next_ == end_ ? kEndClass : ClassOf(*next_); }
+    // The class of the token after the one returned last, past the blanks
+    // and line breaks before it. A word counts as "A" whatever it names:
+    // callers only ask whether it is an operator.
+    //
+    // The blanks are taken here, not left for NextUnclassified: so the
+    // Cursor() after a lookahead is the byte it looked at, and a state saved
+    // there depends on no byte beyond it (Checkpoint).
+    char LookaheadClass() {
+        // Unconditionally: whether a blank follows is as hard to guess as
+        // the length of the run.
+        SkipOthers();
+        return next_ == end_ ? kEndClass : ClassOf(*next_);
+    }
 
     // Where the scan for the next token starts.
     const char* Cursor() const { return next_; }
+
+    // Where the token before the one returned last ends, blanks and line
+    // breaks between them left out; the start of the text or of the scan
+    // when there is none.
+    const char* PreviousEnd() const { return previousEnd_; }
+
+    // Goes on at `cursor`, a place at or after Cursor() up to which the
+    // caller has read the tokens itself.
+    void SkipTo(const char* cursor) { next_ = cursor; }
 
     // Whether NextUnclassified has returned the "=" that ends the text.
     bool Finished() const { return finished_; }
@@ -94,6 +113,7 @@ private:
 
     const char* next_;
     const char* end_;
+    const char* previousEnd_ = next_;
     bool finished_ = false;
 };
 
