@@ -18,14 +18,18 @@ namespace {
 // For pi/4 < |r| < kShortReductionLimit. Every step before the last sum is
 // exact: r - n * part1 because both lie on a grid of 2^-64 and the difference
 // is below 1; the other products by the parts' size; the differences by
-// TwoSum. So a near cancellation loses nothing.
+// TwoSum. So a near cancellation loses nothing. The quadrant comes from the
+// low bits of the shifted sum (n modulo 4, two's complement for a negative
+// n): converting n itself would switch the unit's rounding mode and back,
+// which stalls it.
 Reduced ReduceShort(Extended r) {
-    const Extended n = (r * kTwoOverPi + kRoundingShift) - kRoundingShift;
+    const Extended shifted = r * kTwoOverPi + kRoundingShift;
+    const Extended n = shifted - kRoundingShift;
     const Pair first = TwoSum(r - n * kPiOver2Part1, -(n * kPiOver2Part2));
     const Pair second = TwoSum(first.hi, -(n * kPiOver2Part3));
     const Extended tail = (first.lo + second.lo) - n * kPiOver2Part4;
     const Extended hi = second.hi + tail;
-    return {static_cast<unsigned>(static_cast<long long>(n)), {hi, tail - (hi - second.hi)}};
+    return {static_cast<unsigned>(Significand(shifted)), {hi, tail - (hi - second.hi)}};
 }
 
 // Any finite |r| < kReductionLimit.

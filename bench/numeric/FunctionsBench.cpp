@@ -10,8 +10,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <string>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "numeric/Circular.h"
@@ -53,7 +53,7 @@ void Run(benchmark::State& state, Extended (*function)(Extended),
 
 // Ours and the library's on the same arguments, one benchmark each.
 void OursAndLibrary(const char* name, Extended (*ours)(Extended), Extended (*library)(Extended),
-          const std::function<std::vector<Extended>()>& arguments) {
+                    const std::function<std::vector<Extended>()>& arguments) {
     const auto values = std::make_shared<std::vector<Extended>>(arguments());
     benchmark::RegisterBenchmark((std::string(name) + "/ours").c_str(),
                                  [=](benchmark::State& s) { Run(s, ours, *values); });
