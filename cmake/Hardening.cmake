@@ -9,4 +9,12 @@
 # ordinary one, so every build but the sanitized one carries them.
 add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
 add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
-add_link_options(-Wl,-z,relro -Wl,-z,now)
+if(WIN32)
+    # The PE counterparts of relro and bind now: address randomisation and a
+    # stack that does not execute; MinGW's stack protector and fortified
+    # calls live in libssp.
+    add_link_options(-Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va)
+    link_libraries(ssp)
+else()
+    add_link_options(-Wl,-z,relro -Wl,-z,now)
+endif()

@@ -54,15 +54,18 @@ function(zahlbrett_layer target)
     target_link_libraries(${target}_internals INTERFACE ${target})
 endfunction()
 
-# zahlbrett_own_folder(<target> [PUBLIC])
+# zahlbrett_own_folder(<target> [PUBLIC|INTERFACE])
 #   A target that sees its own folder, and with PUBLIC passes it on to the
-#   targets that link it: the window, the batch tool, tests, benchmarks.
+#   targets that link it: the window, the batch tool, tests, benchmarks. An
+#   INTERFACE library (headers only) only passes it on.
 function(zahlbrett_own_folder target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "PUBLIC" "" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "PUBLIC;INTERFACE" "" "")
     _zahlbrett_own_folder(folder)
     set(root "${CMAKE_BINARY_DIR}/include/${target}/internal")
     _zahlbrett_link_folder("${root}" "${folder}")
-    if(arg_PUBLIC)
+    if(arg_INTERFACE)
+        target_include_directories(${target} INTERFACE "${root}")
+    elseif(arg_PUBLIC)
         target_include_directories(${target} PUBLIC "${root}")
     else()
         target_include_directories(${target} PRIVATE "${root}")

@@ -3,107 +3,72 @@
 
 #include "Circular.h"
 
-#include <array>
 #include <cmath>
+#include <limits>
 
 #include "CircularConstants.h"
-#include "LibraryMath.h"
+#include "LargeReduction.h"
+#include "Pair.h"
 #include "X87.h"
 
 namespace zahlbrett {
 
 namespace {
 
-// A value carried as hi + lo, more precisely than one Extended holds it.
-struct Pair {
-    Extended hi;
-    Extended lo;
-};
-
-// s + e is exactly a + b.
-Pair TwoSum(Extended a, Extended b) {
-    const Extended s = a + b;
-    const Extended bPart = s - a;
-    return {s, (a - (s - bPart)) + (b - bPart)};
-}
-
-// p + e is exactly a * b (Dekker's product: the halves' products are exact).
-Pair TwoProduct(Extended a, Extended b) {
-    const auto split = [](Extended x) {
-        const Extended scaled = kSplitter * x;
-        const Extended high = scaled - (scaled - x);
-        return Pair{high, x - high};
-    };
-    const Pair as = split(a);
-    const Pair bs = split(b);
-    const Extended p = a * b;
-    return {p, ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo};
-}
-
-template <std::size_t N>
-Extended Polynomial(const std::array<Extended, N>& coefficients, Extended z) {
-    Extended sum = coefficients.back();
-    for (std::size_t i = N - 1; i-- > 0;)
-        sum = coefficients[i] + z * sum;
-    return sum;
-}
-
-// r = quadrant * pi/2 + x.hi + x.lo, with |x.lo| at most half an ulp of x.hi.
-struct Reduced {
-    unsigned quadrant;  // modulo 4
-    Pair x;
-};
-
-// For pi/4 < |r| < kOwnReductionLimit. Every step before the last sum is
+// For pi/4 < |r| < kShortReductionLimit. Every step before the last sum is
 // exact: r - n * part1 because both lie on a grid of 2^-64 and the difference
 // is below 1; the other products by the parts' size; the differences by
-// TwoSum. So a near cancellation loses nothing.
-Reduced Reduce(Extended r) {
-    const Extended n = (r * kTwoOverPi + kRoundingShift) - kRoundingShift;
+// TwoSum. So a near cancellation loses nothing. The quadrant comes from the
+// low bits of the shifted sum (n modulo 4, two's complement for a negative
+// n): converting n itself would switch the unit's rounding mode and back,
+// which stalls it.
+Reduced ReduceShort(Extended r) {
+    const Extended shifted = r * kTwoOverPi + kRoundingShift;
+    const Extended n = shifted - kRoundingShift;
     const Pair first = TwoSum(r - n * kPiOver2Part1, -(n * kPiOver2Part2));
     const Pair second = TwoSum(first.hi, -(n * kPiOver2Part3));
     const Extended tail = (first.lo + second.lo) - n * kPiOver2Part4;
     const Extended hi = second.hi + tail;
-    return {static_cast<unsigned>(static_cast<long long>(n)), {hi, tail - (hi - second.hi)}};
+    return {static_cast<unsigned>(Significand(shifted)), {hi, tail - (hi - second.hi)}};
 }
 
-// sin(x.hi + x.lo) for |x.hi| <= pi/4, as x.hi and a small correction:
-// x + x^3 * (-1/6 + x^2 * P(x^2)) + lo * cos(x), cos(x) to the few bits
-// that the product with lo needs.
+// Any finite |r| < kReductionLimit.
+Reduced Reduce(Extended r) {
+    const Extended magnitude = std::fabs(r);
+    if (magnitude <= kPiOver4)
+        return {0, {r, 0}};
+    if (magnitude < kShortReductionLimit)
+        return ReduceShort(r);
+    return ReduceLarge(r);
+}
+
+// sin(x.hi + x.lo) for |x.hi| <= pi/4: x - x^3/6 in twice an Extended's
+// precision, then x^5 * P(x^2) (below 0.4 % of the result) and lo * cos(x),
+// cos(x) to the few bits that the product with lo needs.
 Pair SinOfSum(Pair x) {
-    const Extended z = x.hi * x.hi;
-    const Extended odd = z * x.hi * (kMinusOneSixth + z * Polynomial(kSineCoefficients, z));
-    return {x.hi, odd + x.lo * (1 - 0.5L * z)};
+    const Pair square = TwoProduct(x.hi, x.hi);
+    const Pair cube = Multiply({x.hi, 0}, square);
+    const Pair cubic = Multiply(cube, kMinusOneSixth);
+    const Extended z = square.hi;
+    const Extended higher = cube.hi * z * Polynomial(kSineCoefficients, z);
+    const Pair sum = TwoSum(x.hi, cubic.hi);
+    return {sum.hi, sum.lo + (cubic.lo + higher + x.lo * (1 - 0.5L * z))};
 }
 
-// cos(x.hi + x.lo) for |x.hi| <= pi/4: 1 - x^2/2 with x^2 exact and the
-// rounding of the difference kept, then x^4 * Q(x^2) - lo * sin(x).
+// cos(x.hi + x.lo) for |x.hi| <= pi/4: 1 - x^2/2 + x^4/24 in twice an
+// Extended's precision, then x^6 * Q(x^2) (below 0.05 % of the result) and
+// -lo * sin(x).
 Pair CosOfSum(Pair x) {
     const Pair square = TwoProduct(x.hi, x.hi);
     const Extended halfSquare = 0.5L * square.hi;
     const Extended w = 1 - halfSquare;
     const Extended wRounding = ((1 - w) - halfSquare) - 0.5L * square.lo;
+    const Pair quartic = Multiply(Multiply(square, square), kOneTwentyFourth);
     const Extended z = square.hi;
-    return {w, wRounding + (z * z * Polynomial(kCosineCoefficients, z) - x.lo * x.hi)};
+    const Extended higher = z * z * z * Polynomial(kCosineCoefficients, z);
+    const Pair sum = TwoSum(w, quartic.hi);
+    return {sum.hi, sum.lo + ((wRounding + quartic.lo) + (higher - x.lo * x.hi))};
 }
-
-// The same value with hi the rounded sum and lo what the rounding left out
-// (exact for |hi| >= |lo|).
-Pair Normalized(Pair x) {
-    const Extended hi = x.hi + x.lo;
-    return {hi, x.lo - (hi - x.hi)};
-}
-
-// a / b of two normalized pairs, rounded once: the remainder of the first
-// quotient is exact, so the correction carries what the first quotient lost.
-Extended Quotient(Pair a, Pair b) {
-    const Extended q = a.hi / b.hi;
-    const Pair product = TwoProduct(q, b.hi);
-    const Extended remainder = (((a.hi - product.hi) - product.lo) + a.lo) - q * b.lo;
-    return q + remainder / b.hi;
-}
-
-Extended Sum(Pair x) { return x.hi + x.lo; }
 
 // sin(quadrant * pi/2 + x).
 Extended SineInQuadrant(unsigned quadrant, Pair x) {
@@ -115,31 +80,41 @@ Extended SineInQuadrant(unsigned quadrant, Pair x) {
     }
 }
 
-bool OwnReduction(Extended r) {
-    const Extended magnitude = std::fabs(r);
-    return magnitude > kPiOver4 && magnitude < kOwnReductionLimit;
-}
+// Where the functions give a value: neither NaN (which must not meet an
+// ordered comparison, it would raise the invalid flag) nor infinite nor at
+// or beyond the limit.
+bool Reducible(Extended r) { return !std::isnan(r) && std::fabs(r) < kReductionLimit; }
+
+constexpr Extended kNoValue = std::numeric_limits<Extended>::quiet_NaN();
 
 }  // namespace
 
 Extended Sine(Extended r) {
-    if (!OwnReduction(r))
-        return libm::Sin(r);
+    r = fpu::Pin(r);
+    // A zero keeps its sign, which the polynomial's sum would lose.
+    if (r == 0)
+        return r;
+    if (!Reducible(r))
+        return kNoValue;
     const Reduced y = Reduce(r);
     return fpu::Pin(SineInQuadrant(y.quadrant, y.x));
 }
 
 Extended Cosine(Extended r) {
-    if (!OwnReduction(r))
-        return libm::Cos(r);
+    r = fpu::Pin(r);
+    if (!Reducible(r))
+        return kNoValue;
     // cos(r) = sin(r + pi/2).
     const Reduced y = Reduce(r);
     return fpu::Pin(SineInQuadrant(y.quadrant + 1, y.x));
 }
 
 Extended Tangent(Extended r) {
-    if (!OwnReduction(r))
-        return libm::Tan(r);
+    r = fpu::Pin(r);
+    if (r == 0)
+        return r;
+    if (!Reducible(r))
+        return kNoValue;
     const Reduced y = Reduce(r);
     const Pair sine = Normalized(SinOfSum(y.x));
     const Pair cosine = Normalized(CosOfSum(y.x));

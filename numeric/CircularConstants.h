@@ -7,8 +7,10 @@
 // and cosine (Circular.cpp).
 
 #include <array>
+#include <cstdint>
 
 #include "Extended.h"
+#include "Pair.h"
 
 namespace zahlbrett {
 
@@ -21,8 +23,7 @@ namespace zahlbrett {
 // tests/numeric/CircularConstantsTest.cpp checks all of this against MPFR.
 // The functions as a whole, rounding included, are measured against MPFR by
 // tests/numeric/CircularAccuracyTest.cpp; docs/performance.md has its
-// figures (from pi/4 to the limit at most 0.753 ulp for sin, 0.784 for cos,
-// 0.853 for tan).
+// figures.
 
 // The Extended nearest to 2/pi.
 inline constexpr Extended kTwoOverPi = 0xa.2f9836e4e44152ap-4L;
@@ -37,33 +38,32 @@ inline constexpr Extended kPiOver2Part2 = 0x8.c234c4c662p-47L;
 inline constexpr Extended kPiOver2Part3 = 0x8.b80dc1cd12p-91L;
 inline constexpr Extended kPiOver2Part4 = 0x9.024e088a67p-135L;
 
-// 1.5 * 2^63: the sum with a magnitude below 2^62 lies in [2^63, 2^64),
-// where the spacing of Extended values is 1, so adding and subtracting it
-// rounds that magnitude to the nearest integer.
-inline constexpr Extended kRoundingShift = 0x1.8p63L;
+// The first 320 bits of 2/pi after the binary point, most significant word
+// first, for the reduction of large arguments.
+inline constexpr std::array<std::uint64_t, 5> kTwoOverPiBits = {
+    0xa2f9836e4e441529, 0xfc2757d1f534ddc0, 0xdb6295993c439041,
+    0xfe5163abdebbc561, 0xb7246e3a424dd2e0,
+};
 
-// 2^32 + 1, Veltkamp's splitter for a 64-bit significand: it splits a value
-// into a high half and a low half of at most 32 bits each, whose products
-// with each other are exact.
-inline constexpr Extended kSplitter = 0x1p32L + 1;
-
-// The Taylor coefficients of sin from x^5/5! to x^21/21! (with -1/6 for x^3
-// apart), and of cos from x^4/4! to x^22/22!, each the Extended nearest to
-// the exact one. Domain |x| <= pi/4. Measured relative error of the
-// polynomial against the function (the terms left out and the coefficients'
-// rounding): sin below 2.93e-21 (2^-68.2), cos below 6.3e-22 (2^-70.4),
+// The Taylor coefficients of sin from x^5/5! to x^21/21!, and of cos from
+// x^6/6! to x^22/22!, each the Extended nearest to the exact one; the first
+// terms, -1/6 and 1/24, as pairs (hi the nearest Extended, lo the nearest to
+// the rest), since the kernels sum their terms in twice an Extended's
+// precision. Domain |x| <= pi/4. Measured relative error of the polynomial
+// against the function (the terms left out and the coefficients'
+// rounding): sin below 1.7e-22 (2^-72.3), cos below 1.4e-23 (2^-76),
 // both well under the 2^-64 of an Extended's last bit.
+inline constexpr Pair kMinusOneSixth = {-0xa.aaaaaaaaaaaaaabp-6L, 0xa.aaaaaaaaaaaaaabp-71L};
+inline constexpr Pair kOneTwentyFourth = {0xa.aaaaaaaaaaaaaabp-8L, -0xa.aaaaaaaaaaaaaabp-73L};
 inline constexpr std::array<Extended, 9> kSineCoefficients = {
     0x8.888888888888889p-10L,  -0xd.00d00d00d00d00dp-16L, 0xb.8ef1d2ab6399c7dp-22L,
     -0xd.7322b3faa271c7fp-29L, 0xb.092309d43684be5p-36L,  -0xd.73f9f399dc0f88fp-44L,
     0xc.a963b81856a5359p-52L,  -0x9.7a4da340a0ab926p-60L, 0xb.8dc77b6e7ab8c5fp-69L,
 };
-inline constexpr Extended kMinusOneSixth = -0xa.aaaaaaaaaaaaaabp-6L;
-inline constexpr std::array<Extended, 10> kCosineCoefficients = {
-    0xa.aaaaaaaaaaaaaabp-8L,   -0xb.60b60b60b60b60bp-13L, 0xd.00d00d00d00d00dp-19L,
-    -0x9.3f27dbbc4fae397p-25L, 0x8.f76c77fc6c4bdaap-32L,  -0xc.9cba54603e4e906p-40L,
-    0xd.73f9f399dc0f88fp-48L,  -0xb.413c31dcbecbbdep-56L, 0xf.2a15d201011283dp-65L,
-    -0x8.671cb6dbfc294a3p-73L,
+inline constexpr std::array<Extended, 9> kCosineCoefficients = {
+    -0xb.60b60b60b60b60bp-13L, 0xd.00d00d00d00d00dp-19L,  -0x9.3f27dbbc4fae397p-25L,
+    0x8.f76c77fc6c4bdaap-32L,  -0xc.9cba54603e4e906p-40L, 0xd.73f9f399dc0f88fp-48L,
+    -0xb.413c31dcbecbbdep-56L, 0xf.2a15d201011283dp-65L,  -0x8.671cb6dbfc294a3p-73L,
 };
 
 }  // namespace zahlbrett

@@ -47,6 +47,22 @@ inline unsigned SignAndExponent(Extended x) {
     return bytes[8] | (bytes[9] << 8);
 }
 
+// 1.5 * 2^63: the sum with a magnitude below 2^62 lies in [2^63, 2^64),
+// where the spacing of Extended values is 1, so adding and subtracting it
+// rounds that magnitude to the nearest integer.
+inline constexpr Extended kRoundingShift = 0x1.8p63L;
+
+// |x| with its biased exponent replaced: for a normal x, |x| scaled by the
+// power of two that gives it that exponent.
+inline Extended WithBiasedExponent(Extended x, unsigned biasedExponent) {
+    unsigned char bytes[kExtendedBytes];
+    std::memcpy(bytes, &x, sizeof bytes);
+    bytes[8] = static_cast<unsigned char>(biasedExponent & 0xff);
+    bytes[9] = static_cast<unsigned char>((biasedExponent >> 8) & 0x7f);
+    std::memcpy(&x, bytes, sizeof bytes);
+    return x;
+}
+
 // The largest 32-bit signed integer: the calculator counts exponents in
 // that type, so whole powers go up to it and a number's decimal exponent
 // saturates there.

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Circular.h"
+#include "Elementary.h"
 #include "Faults.h"
 #include "Fpu.h"
 #include "LibraryMath.h"
@@ -22,9 +23,6 @@ constexpr Extended kLargeArgument = 1e10L;
 constexpr Extended kTanhSaturation = 5678.22249441322L;
 // What atanh gives at magnitude 1 and above.
 constexpr Extended kAtanhLimit = 1.1e4932L;
-// sin, cos and tan reduce only radian arguments below this magnitude.
-constexpr Extended kReductionLimit = 9223372036854775808.0L;  // 2^63
-
 Extended Sqrt(Extended x) {
     // As with the logarithm, glibc's error path would leave no x87 flag.
     if (x < 0)
@@ -36,7 +34,7 @@ Extended Sqrt(Extended x) {
 Extended Ln1p(Extended y) {
     if (y < 0 || y >= 0.25L)
         return Ln(fpu::Add(1, y));
-    return libm::Log1p(y);
+    return Log1p(y);
 }
 
 // ln(t) + ln(2), the large-argument form of acosh and asinh.
@@ -108,11 +106,11 @@ Extended Compute(FunctionId id, Extended x, Extended secondOperand, AngleUnit un
     const auto fromRadians = [&](Extended radians) { return FromRadians(radians, unit); };
     switch (id) {
     case FunctionId::Abs: return std::fabs(x);
-    case FunctionId::Acos: return fromRadians(libm::Atan2(Cathetus(x), x));
+    case FunctionId::Acos: return fromRadians(Atan2(Cathetus(x), x));
     case FunctionId::Acosh: return fromRadians(Acosh(x));
-    case FunctionId::Asin: return fromRadians(libm::Atan2(x, Cathetus(x)));
+    case FunctionId::Asin: return fromRadians(Atan2(x, Cathetus(x)));
     case FunctionId::Asinh: return fromRadians(Asinh(x));
-    case FunctionId::Atan: return fromRadians(libm::Atan2(x, 1));
+    case FunctionId::Atan: return fromRadians(Atan2(x, 1));
     case FunctionId::Atanh: return fromRadians(Atanh(x));
     case FunctionId::Cos: return Periodic(toRadians(), Cosine);
     case FunctionId::Cosh: {

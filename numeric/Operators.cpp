@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "Elementary.h"
 #include "Faults.h"
 #include "Fpu.h"
 #include "LibraryMath.h"
@@ -90,21 +91,20 @@ Extended Exp(Extended y) {
     const Extended t = fpu::CheckedMul(y, kLog2E);
     const Extended n = libm::NearbyInt(t);
     const Extended f = fpu::CheckedSub(t, n);
-    // 2^f - 1 for |f| <= 1/2, as glibc's exp2l gives 2^f.
-    const Extended powerMinusOne = fpu::Sub(libm::Exp2(f), 1);
+    // 2^f - 1 for |f| <= 1/2.
+    const Extended powerMinusOne = fpu::Sub(Exp2(f), 1);
     const Extended result = fpu::ScaleByPowerOfTwo(fpu::Add(1, powerMinusOne), n);
     fpu::ThrowIfFaulted();
     return result;
 }
 
 Extended Ln(Extended x) {
-    // glibc's error path for these two returns its value without the x87
-    // flag, so the faults of the logarithm are raised here.
+    // The faults of the logarithm are raised here, before Log2.
     if (x == 0)
         RaiseFault(FaultKind::ZeroDivide);
     if (x < 0)
         RaiseFault(FaultKind::InvalidOp);
-    const Extended result = fpu::Mul(kLn2, libm::Log2(x));
+    const Extended result = fpu::Mul(kLn2, Log2(x));
     fpu::ThrowIfFaulted();
     return result;
 }

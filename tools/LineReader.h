@@ -32,9 +32,6 @@ private:
     // and reads what the descriptor has. False at the end of the input.
     bool Fill();
 
-    // True when a read would return at once.
-    bool InputReady() const;
-
     int fd_;
     std::function<void()> beforeWaiting_;
     char* data_ = nullptr;

@@ -28,6 +28,7 @@
 #include "tools/NoteLines.h"
 #include "tools/OutcomeLine.h"
 #include "tools/OutputBuffer.h"
+#include "tools/SystemIo.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ int Run(const eval::CommandLine& command, const Variables& variables) {
 
 int main(int argc, char** argv) {
     fpu::ResetEnvironment();
+    eval::UseBinaryStandardStreams();
 
     const eval::CommandLine command = eval::ParseCommandLine({argv + 1, argv + argc});
     switch (command.action) {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Sine, Cosine and Tangent against MPFR, next to the C library's functions on
-// the same arguments: over a million arguments spread over the range of the
-// own reduction, reached from each angle unit as the evaluation converts it,
+// the same arguments: over a million arguments spread over the whole range
+// below 2^63, reached from each angle unit as the evaluation converts it,
 // and over the Extended values nearest to the multiples of pi/2 (and the
 // conversions of the multiples of 90 degrees and 100 gradians), where a
 // reduction cancels the most bits. The largest error in units of the last
@@ -41,14 +41,7 @@ const std::array<Circular, 3> kCirculars = {{
     {"tan", Tangent, [](Extended r) { return std::tan(r); }},
 }};
 
-// The error of `computed` against `exact`, in units of the last place of the
-// Extended nearest to `exact`.
-double UlpError(Extended computed, mpfr_srcptr exact, mpfr_ptr scratch) {
-    mpfr_set_ld(scratch, computed, MPFR_RNDN);
-    mpfr_sub(scratch, scratch, exact, MPFR_RNDN);
-    mpfr_mul_2si(scratch, scratch, 64 - mpfr_get_exp(exact), MPFR_RNDN);
-    return std::fabs(mpfr_get_d(scratch, MPFR_RNDN));
-}
+using test::UlpError;
 
 // One row of the table: the largest errors of each function, ours and the
 // library's, and how the display texts compare.
@@ -103,8 +96,10 @@ private:
 };
 
 // Magnitude bands of the radian argument.
-constexpr std::array<Extended, 4> kBandEnds = {0x1p4L, 0x1p10L, 0x1p16L, kOwnReductionLimit};
-const std::array<const char*, 4> kBandNames = {"pi/4..16", "16..2^10", "2^10..2^16", "2^16..2^20"};
+constexpr std::array<Extended, 7> kBandEnds = {
+    kPiOver4, 0x1p4L, 0x1p10L, 0x1p16L, kShortReductionLimit, 0x1p40L, kReductionLimit};
+const std::array<const char*, 7> kBandNames = {
+    "..pi/4", "pi/4..16", "16..2^10", "2^10..2^16", "2^16..2^20", "2^20..2^40", "2^40..2^63"};
 
 // The band of r; the first and the last also take what lies beyond them.
 std::size_t Band(Extended r) {
@@ -114,17 +109,23 @@ std::size_t Band(Extended r) {
     return band;
 }
 
-// A thousand Extended values on each side of both ends of the own
-// reduction's range, where the other path takes over, with both signs.
+// A thousand Extended values on each side of the ends of the short
+// reduction's range, where another path takes over, and below the end of
+// the whole range, with both signs.
 void MeasureRangeEnds(Measurement& measurement, std::vector<Row>& bands) {
-    for (const Extended end : {kPiOver4, kOwnReductionLimit}) {
+    const auto measure = [&](Extended r) {
+        measurement.Measure(bands[Band(r)], r);
+        measurement.Measure(bands[Band(r)], -r);
+    };
+    for (const Extended end : {kPiOver4, kShortReductionLimit, kReductionLimit}) {
         Extended below = end;
         Extended above = end;
         for (int step = 0; step < 1000; ++step) {
             below = std::nextafter(below, Extended{0});
-            above = std::nextafter(above, kOwnReductionLimit * 2);
-            for (const Extended r : {below, above, -below, -above})
-                measurement.Measure(bands[Band(r)], r);
+            above = std::nextafter(above, kReductionLimit);
+            measure(below);
+            if (above < kReductionLimit)
+                measure(above);
         }
     }
 }
@@ -170,13 +171,13 @@ TEST(CircularAccuracy, NoWorseThanTheLibraryAnywhereInTheRange) {
         // Log-uniform magnitudes, so that each band gets its share.
         const Extended toRadians = ToRadians(1, unit.unit);
         std::uniform_real_distribution<double> logMagnitude(
-            std::log2(0.79 / static_cast<double>(toRadians)),
-            std::log2(static_cast<double>(kOwnReductionLimit / toRadians)));
+            std::log2(0x1p-8 / static_cast<double>(toRadians)),
+            std::log2(static_cast<double>(kReductionLimit / toRadians)));
         for (int i = 0; i < kRandomArguments / static_cast<int>(kUnits.size()); ++i) {
             const Extended x = std::exp2(static_cast<Extended>(logMagnitude(random))) *
                                (random() % 2 == 0 ? 1 : -1);
             const Extended r = ToRadians(x, unit.unit);
-            if (std::fabs(r) > 0.79L && std::fabs(r) < kOwnReductionLimit)
+            if (std::fabs(r) < kReductionLimit)
                 measurement.Measure(bands[Band(r)], r);
         }
         if (unit.unit == AngleUnit::Radians)
@@ -205,7 +206,7 @@ TEST(CircularAccuracy, NoWorseThanTheLibraryNearTheMultiplesOfPiOverTwo) {
             } else {
                 arguments = {ToRadians(unit.quarterTurn * k, unit.unit)};
             }
-            if (arguments.front() >= kOwnReductionLimit)
+            if (arguments.front() >= kShortReductionLimit)
                 break;
             // Both signs, each on every other multiple.
             for (const Extended r : arguments)
@@ -213,6 +214,21 @@ TEST(CircularAccuracy, NoWorseThanTheLibraryNearTheMultiplesOfPiOverTwo) {
         }
         rows.push_back(row);
     }
+    // Beyond the short reduction: the neighbours of random multiples.
+    Row large{.name = "rad nearest k*pi/2, k > 2^19"};
+    std::mt19937_64 random(20261216);
+    for (int i = 0; i < kRandomArguments / 10; ++i) {
+        const long k = static_cast<long>(random() >> (2 + random() % 43)) | (1L << 19);
+        mpfr_const_pi(multiple.get(), MPFR_RNDN);
+        mpfr_mul_si(multiple.get(), multiple.get(), k, MPFR_RNDN);
+        mpfr_div_2ui(multiple.get(), multiple.get(), 1, MPFR_RNDN);
+        for (const mpfr_rnd_t direction : {MPFR_RNDD, MPFR_RNDU}) {
+            const Extended r = mpfr_get_ld(multiple.get(), direction);
+            if (r < kReductionLimit)
+                measurement.Measure(large, i % 2 == 0 ? r : -r);
+        }
+    }
+    rows.push_back(large);
 
     PrintTable(rows);
     ExpectNoWorse(rows);

@@ -36,11 +36,33 @@ TEST(CircularConstants, CoefficientsAreTheExtendedNearestToTheTaylorTerms) {
         EXPECT_EQ(kSineCoefficients[k], term.Nearest()) << "x^" << 2 * k + 5;
     }
     for (std::size_t k = 0; k < kCosineCoefficients.size(); ++k) {
-        TaylorTerm(term, static_cast<int>(k), 4);
-        EXPECT_EQ(kCosineCoefficients[k], term.Nearest()) << "x^" << 2 * k + 4;
+        TaylorTerm(term, static_cast<int>(k) + 1, 4);
+        EXPECT_EQ(kCosineCoefficients[k], term.Nearest()) << "x^" << 2 * k + 6;
     }
+}
+
+// sum += x, rounded at the sum's precision.
+void AddExtended(mpfr_ptr sum, Extended x) {
+    test::MpfrValue value(64);
+    mpfr_set_ld(value.get(), x, MPFR_RNDN);
+    mpfr_add(sum, sum, value.get(), MPFR_RNDN);
+}
+
+// hi the nearest Extended to the value, lo the nearest to the rest.
+void ExpectNearestPair(const Pair& pair, mpfr_srcptr value) {
+    test::MpfrValue rest(kPrecision);
+    mpfr_set(rest.get(), value, MPFR_RNDN);
+    EXPECT_EQ(pair.hi, rest.Nearest());
+    AddExtended(rest.get(), -pair.hi);
+    EXPECT_EQ(pair.lo, rest.Nearest());
+}
+
+TEST(CircularConstants, FirstTermsArePairsOfTheNearestExtended) {
+    test::MpfrValue term(kPrecision);
     TaylorTerm(term, 1, 1);
-    EXPECT_EQ(kMinusOneSixth, term.Nearest());
+    ExpectNearestPair(kMinusOneSixth, term.get());
+    TaylorTerm(term, 0, 4);
+    ExpectNearestPair(kOneTwentyFourth, term.get());
 }
 
 TEST(CircularConstants, TwoOverPiIsTheNearestExtended) {
@@ -48,6 +70,19 @@ TEST(CircularConstants, TwoOverPiIsTheNearestExtended) {
     mpfr_const_pi(value.get(), MPFR_RNDN);
     mpfr_ui_div(value.get(), 2, value.get(), MPFR_RNDN);
     EXPECT_EQ(kTwoOverPi, value.Nearest());
+}
+
+TEST(CircularConstants, TwoOverPiBitsAreItsBinaryExpansion) {
+    test::MpfrValue rest(kPrecision);
+    mpfr_const_pi(rest.get(), MPFR_RNDN);
+    mpfr_ui_div(rest.get(), 2, rest.get(), MPFR_RNDN);
+    for (const std::uint64_t word : kTwoOverPiBits) {
+        mpfr_mul_2ui(rest.get(), rest.get(), 64, MPFR_RNDN);
+        test::MpfrValue whole(64);
+        mpfr_floor(whole.get(), rest.get());
+        EXPECT_EQ(word, mpfr_get_ui(whole.get(), MPFR_RNDN));
+        mpfr_sub(rest.get(), rest.get(), whole.get(), MPFR_RNDN);
+    }
 }
 
 TEST(CircularConstants, PartsOfPiOverTwoAreItsExpansionCutInto44Bits) {
@@ -84,25 +119,32 @@ void PowerSeries(mpfr_ptr sum, const Extended* coefficients, std::size_t count, 
     }
 }
 
+// first + z * P(z) with the pair `first` summed exactly.
+void PowerSeriesAfterPair(mpfr_ptr result, const Pair& first, const Extended* coefficients,
+                          std::size_t count, mpfr_srcptr z) {
+    PowerSeries(result, coefficients, count, z);
+    mpfr_mul(result, result, z, MPFR_RNDN);
+    AddExtended(result, first.hi);
+    AddExtended(result, first.lo);
+}
+
 // x + x^3 * (-1/6 + x^2 * P(x^2))
 void SinePolynomial(mpfr_ptr result, mpfr_srcptr x) {
     test::MpfrValue z(kPrecision);
     mpfr_sqr(z.get(), x, MPFR_RNDN);
-    PowerSeries(result, kSineCoefficients.data(), kSineCoefficients.size(), z.get());
-    mpfr_mul(result, result, z.get(), MPFR_RNDN);
-    test::MpfrValue c(64);
-    mpfr_set_ld(c.get(), kMinusOneSixth, MPFR_RNDN);
-    mpfr_add(result, result, c.get(), MPFR_RNDN);
+    PowerSeriesAfterPair(result, kMinusOneSixth, kSineCoefficients.data(), kSineCoefficients.size(),
+                         z.get());
     mpfr_mul(result, result, z.get(), MPFR_RNDN);
     mpfr_mul(result, result, x, MPFR_RNDN);
     mpfr_add(result, result, x, MPFR_RNDN);
 }
 
-// 1 - x^2/2 + x^4 * Q(x^2)
+// 1 - x^2/2 + x^4 * (1/24 + x^2 * Q(x^2))
 void CosinePolynomial(mpfr_ptr result, mpfr_srcptr x) {
     test::MpfrValue z(kPrecision);
     mpfr_sqr(z.get(), x, MPFR_RNDN);
-    PowerSeries(result, kCosineCoefficients.data(), kCosineCoefficients.size(), z.get());
+    PowerSeriesAfterPair(result, kOneTwentyFourth, kCosineCoefficients.data(),
+                         kCosineCoefficients.size(), z.get());
     mpfr_mul(result, result, z.get(), MPFR_RNDN);
     mpfr_mul(result, result, z.get(), MPFR_RNDN);
     mpfr_div_2ui(z.get(), z.get(), 1, MPFR_RNDN);
@@ -111,8 +153,8 @@ void CosinePolynomial(mpfr_ptr result, mpfr_srcptr x) {
 }
 
 const Polynomial kPolynomials[] = {
-    {"sine", SinePolynomial, mpfr_sin, 2.93e-21},
-    {"cosine", CosinePolynomial, mpfr_cos, 6.3e-22},
+    {"sine", SinePolynomial, mpfr_sin, 1.7e-22},
+    {"cosine", CosinePolynomial, mpfr_cos, 1.4e-23},
 };
 
 void PrintTo(const Polynomial& polynomial, std::ostream* os) { *os << polynomial.name; }

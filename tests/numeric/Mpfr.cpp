@@ -3,6 +3,8 @@
 
 #include "Mpfr.h"
 
+#include <cmath>
+
 namespace zahlbrett::test {
 
 Extended NearestPowerOfTen(long k) {
@@ -15,6 +17,13 @@ Extended NearestPowerOfTen(long k) {
         mpfr_ui_div(power.get(), 1, power.get(), MPFR_RNDN);
     }
     return power.Nearest();
+}
+
+double UlpError(Extended computed, mpfr_srcptr exact, mpfr_ptr scratch) {
+    mpfr_set_ld(scratch, computed, MPFR_RNDN);
+    mpfr_sub(scratch, scratch, exact, MPFR_RNDN);
+    mpfr_mul_2si(scratch, scratch, 64 - mpfr_get_exp(exact), MPFR_RNDN);
+    return std::fabs(mpfr_get_d(scratch, MPFR_RNDN));
 }
 
 std::string DecimalDigits(Extended x, int count, long& exponent) {

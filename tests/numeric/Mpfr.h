@@ -33,6 +33,10 @@ private:
 // The Extended nearest to 10^k.
 Extended NearestPowerOfTen(long k);
 
+// The error of `computed` against `exact`, in units of the last place of the
+// Extended nearest to `exact`; `scratch` holds the difference.
+double UlpError(Extended computed, mpfr_srcptr exact, mpfr_ptr scratch);
+
 // The first `count` significant decimal digits of |x|, correctly rounded
 // to nearest, and the exponent E with |x| ~ 0.digits * 10^E.
 std::string DecimalDigits(Extended x, int count, long& exponent);
