@@ -142,13 +142,16 @@ void ResultNotesTest::markAndLineShowEachPass_data() {
     QTest::newRow("nothing to say") << kMathItem << "2+3*4" << Sign::None << "";
     QTest::newRow("one note, without its place")
         << kMathItem << "PI+2" << Sign::Notes
-        << "„PI“ ist kein bekannter Name und hat keine Wirkung";
+        << "„PI“ ist kein bekannter Name und wird übergangen; gemeint ist wohl „pi“ (in "
+           "Kleinbuchstaben)";
     QTest::newRow("Fehler") << kMathItem << "2)" << Sign::Notes << "„)“ ohne öffnende Klammer";
     QTest::newRow("the others counted")
         << kPocketItem << "(2)+3;" << Sign::Notes
-        << "„(“ hat in der Taschenrechner-Rechenart keine Wirkung (+2 weitere)";
+        << "„(“ wird in der Rechenart „Taschenrechner“ übergangen (+2 weitere)";
     QTest::newRow("those beyond the kept ones counted too")
-        << kMathItem << "%%%%%" << Sign::Notes << "„%“ hat keine Wirkung (+4 weitere)";
+        << kMathItem << "%%%%%" << Sign::Notes
+        << "„%“ wird übergangen: Zahlbrett rechnet nicht mit Prozent; 19 % von x ist x*19/100 (+4 "
+           "weitere)";
 }
 
 void ResultNotesTest::markAndLineShowEachPass() {
@@ -173,7 +176,7 @@ void ResultNotesTest::altHShowsAllNotes_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("notes, each with its place")
         << "(2)+x"
-        << "Zeile 1, Spalte 5: „x“ ist kein bekannter Name und hat keine Wirkung";
+        << "Zeile 1, Spalte 5: „x“ ist kein bekannter Name und wird übergangen";
     QTest::newRow("none") << "2+3"
                           << "Keine Hinweise zum Ergebnis.";
 }
@@ -222,8 +225,8 @@ void ResultNotesTest::openToolTipFollowsEachPass_data() {
         << "1/0"
         << "1/0+PI"
         << "Zeile 1, Spalte 3: Division durch 0\n"
-           "Zeile 1, Spalte 5: „PI“ ist kein bekannter Name und hat keine "
-           "Wirkung";
+           "Zeile 1, Spalte 5: „PI“ ist kein bekannter Name und wird übergangen; gemeint ist wohl "
+           "„pi“ (in Kleinbuchstaben)";
 }
 
 void ResultNotesTest::openToolTipFollowsEachPass() {
@@ -276,9 +279,9 @@ void ResultNotesTest::faultLeavesValueFromBefore() {
     // The next pass that shows its outcome shows its own notes.
     w.Enter->setFocus();
     Press(f, Qt::Key_Backspace);
-    QCOMPARE(Seen(f),
-             (InSight{Sign::Notes, QStringLiteral("„PI“ ist kein bekannter Name und hat keine "
-                                                  "Wirkung")}));
+    QCOMPARE(Seen(f), (InSight{Sign::Notes,
+                               QStringLiteral("„PI“ ist kein bekannter Name und wird übergangen; "
+                                              "gemeint ist wohl „pi“ (in Kleinbuchstaben)")}));
 }
 
 void ResultNotesTest::memoryKeyWithoutPassLeavesValueFromBefore_data() {
@@ -362,9 +365,10 @@ void ResultNotesTest::screenReadersHearEachNewNote() {
     QAccessible::installUpdateHandler(nullptr);
     accessibility->setActive(false);
     QCOMPARE(g_announced,
-             (QStringList{QStringLiteral("„PI“ ist kein bekannter Name und hat keine Wirkung"),
-                          QStringLiteral("„PI“ ist kein bekannter Name und hat keine Wirkung "
-                                         "(+1 weitere)"),
+             (QStringList{QStringLiteral("„PI“ ist kein bekannter Name und wird übergangen; "
+                                         "gemeint ist wohl „pi“ (in Kleinbuchstaben)"),
+                          QStringLiteral("„PI“ ist kein bekannter Name und wird übergangen; "
+                                         "gemeint ist wohl „pi“ (in Kleinbuchstaben) (+1 weitere)"),
                           QStringLiteral("„)“ ohne öffnende Klammer")}));
     QCOMPARE(QAccessible::queryAccessibleInterface(Line(f))->role(), QAccessible::Notification);
 }
