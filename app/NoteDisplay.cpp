@@ -18,10 +18,6 @@ namespace {
 // Where a control keeps its description while notes take its place.
 constexpr char kUsualDescription[] = "zahlbrettUsualDescription";
 
-QString Placed(std::size_t line, std::size_t column, const std::string& text) {
-    return QString::fromStdString(PlaceText(line, column) + text);
-}
-
 }  // namespace
 
 QString PassNotesText(const PassNotes& notes, const QPlainTextEdit& field, char decimalMark) {
@@ -33,7 +29,8 @@ QString PassNotesText(const PassNotes& notes, const QPlainTextEdit& field, char 
                 ->findBlockByNumber(static_cast<int>(note.line) - 1)
                 .text()
                 .mid(static_cast<qsizetype>(note.column) - 1, static_cast<qsizetype>(note.length));
-        lines << Placed(note.line, note.column, NoteText(note, written.toStdString(), decimalMark));
+        lines << QString::fromStdString(PlaceText(note.line, note.column) +
+                                        NoteText(note, written.toStdString(), decimalMark));
     }
     if (notes.Total() > notes.Kept().size())
         lines << QString::fromStdString(MoreNotesText(notes.Total() - notes.Kept().size()));
@@ -42,7 +39,7 @@ QString PassNotesText(const PassNotes& notes, const QPlainTextEdit& field, char 
 
 QString VariableNoteText(std::string_view text, const QString& shown, char decimalMark) {
     const auto note = VariableTextNote(text, shown.toStdString(), decimalMark);
-    return note ? Placed(1, note->column, note->text) : QString();
+    return note ? QString::fromStdString(ColumnText(note->column) + note->text) : QString();
 }
 
 void ShowNotes(QWidget& control, const QString& notes) {

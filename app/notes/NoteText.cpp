@@ -221,8 +221,10 @@ std::string NoteText(const Note& note, std::string_view written, char decimalMar
 }
 
 std::string PlaceText(std::size_t line, std::size_t column) {
-    return "Zeile " + std::to_string(line) + ", Spalte " + std::to_string(column) + ": ";
+    return "Zeile " + std::to_string(line) + ", " + ColumnText(column);
 }
+
+std::string ColumnText(std::size_t column) { return "Spalte " + std::to_string(column) + ": "; }
 
 std::string MoreNotesText(std::size_t more) {
     return more == 1 ? "… und 1 weiterer Hinweis"

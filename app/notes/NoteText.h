@@ -20,8 +20,12 @@ namespace zahlbrett {
 // `decimalMark`.
 std::string NoteText(const Note& note, std::string_view written, char decimalMark);
 
-// "Zeile 2, Spalte 5: ", the window's lead to a note.
+// "Zeile 2, Spalte 5: ", the window's lead to a note in Enter.
 std::string PlaceText(std::size_t line, std::size_t column);
+
+// "Spalte 5: ", the lead to a note in a one-line variable field, which has no
+// lines to name.
+std::string ColumnText(std::size_t column);
 
 // The line after the kept notes: "… und 3 weitere Hinweise".
 std::string MoreNotesText(std::size_t more);

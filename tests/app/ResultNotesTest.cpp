@@ -254,7 +254,7 @@ void ResultNotesTest::openToolTipOfVariableFieldFollows() {
     w.A->selectAll();
     Type(f, QStringLiteral("x"));
     QVERIFY(OpenToolTip(w.A));
-    QCOMPARE(QToolTip::text(), QStringLiteral("Zeile 1, Spalte 1: „x“ gelesen als 0"));
+    QCOMPARE(QToolTip::text(), QStringLiteral("Spalte 1: „x“ gelesen als 0"));
     w.A->selectAll();
     Type(f, QStringLiteral("2"));
     QTRY_VERIFY(!QToolTip::isVisible());

@@ -436,9 +436,9 @@ void WindowTest::variableFieldSaysHowItWasRead_data() {
     QTest::newRow("blanks around it") << " 1.5 "
                                       << "";
     QTest::newRow("a letter after it") << "1.5x"
-                                       << "Zeile 1, Spalte 4: „1.5x“ gelesen als 15";
+                                       << "Spalte 4: „1.5x“ gelesen als 15";
     QTest::newRow("a word") << "x"
-                            << "Zeile 1, Spalte 1: „x“ gelesen als 0";
+                            << "Spalte 1: „x“ gelesen als 0";
     QTest::newRow("blanks only read as 0") << "  "
                                            << "";
 }
