@@ -86,6 +86,21 @@ public:
         return true;
     }
 
+    // Adds the notes of a later stretch of the text: each of them lies after
+    // every note here, but for one placed before the token that found it.
+    void AddLater(const PassNotes& later) {
+        for (const Note& note : later.Kept())
+            Add(note);
+        more_ += later.more_;
+    }
+
+    // Moves the kept notes' places: `move(offset)` gives the new offset.
+    template <class Move>
+    void MovePlaces(Move move) {
+        for (Note& note : std::span<Note>(kept_.data(), keptCount_))
+            note.offset = move(note.offset);
+    }
+
     // Sets line and column of the kept notes in `text`, the pass text.
     void Place(std::string_view text);
 
