@@ -22,8 +22,10 @@
 namespace zahlbrett {
 
 // Where a run can pick up again: the state of a mode's loop between two
-// tokens, at `position`, the first byte its tokenizer has not taken yet, with
-// the error flag and the notes so far (rule 1). `chain`: what the run does
+// tokens, at `position`, the first byte its tokenizer has not taken yet (a
+// lookahead takes the blanks before the byte it looks at), with the error
+// flag and the notes so far. It holds for every text that agrees with the
+// scanned one up to and including `position` (rule 1). `chain`: what the run does
 // from here to the next checkpoint, once recorded.
 template <class State>
 struct Checkpoint {

@@ -32,9 +32,8 @@ Token ClassifyWord(std::string_view word);
 // pass over megabytes of text needs no memory of its own.
 //
 // Blanks, tabs and line breaks change no value in either mode, so the
-// tokenizer passes over them; they still count as lookahead. The other
-// characters of class "x" come as tokens of their own (kStrayClass), for the
-// notes.
+// tokenizer passes over them, also as lookahead. The other characters of
+// class "x" come as tokens of their own (kStrayClass), for the notes.
 class Tokenizer {
 public:
     explicit Tokenizer(std::string_view text)
@@ -66,9 +65,18 @@ public:
         return {kind, Span(start)};
     }
 
-    // The class of the token after the one returned last. A word counts
-    // as "A" whatever it names: callers only ask whether it is an operator.
-    char LookaheadClass() const { return next_ == end_ ? kEndClass : ClassOf(*next_); }
+    // The class of the token after the one returned last, past the blanks
+    // and line breaks before it. A word counts as "A" whatever it names:
+    // callers only ask whether it is an operator.
+    //
+    // The blanks are taken here, not left for NextUnclassified: so the
+    // Cursor() after a lookahead is the byte it looked at, and a state saved
+    // there depends on no byte beyond it (Checkpoint).
+    char LookaheadClass() {
+        if (next_ != end_ && ClassOf(*next_) == kOtherClass) [[unlikely]]
+            SkipOthers();
+        return next_ == end_ ? kEndClass : ClassOf(*next_);
+    }
 
     // Where the scan for the next token starts.
     const char* Cursor() const { return next_; }

@@ -112,6 +112,9 @@ NumberReading ReadNumberText(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ')
         ++pos;
+    // Blanks after the number count as little as those before it.
+    while (text.size() > pos && text.back() == ' ')
+        text.remove_suffix(1);
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
         negative = text[pos++] == '-';

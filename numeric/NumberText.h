@@ -13,8 +13,8 @@
 namespace zahlbrett {
 
 // The number text of an Extended: "." or "," as the point, an optional
-// exponent. Never fails on a malformed text (it yields the digits read up to
-// the fault as one whole number); throws EOverflow when the value does not fit.
+// exponent, blanks before and after. Never fails on a malformed text (it yields the digits read up
+// to the fault as one whole number); throws EOverflow when the value does not fit.
 // Locale-independent.
 Extended ReadNumber(std::string_view text);
 

@@ -14,9 +14,8 @@ namespace {
 // The expression is "1" followed by pieces made from these templates; "A" is
 // a number from 2 to 10, "N" one from 1 to 100, " " zero to two blanks.
 //
-// A blank right after an operand stops a deferral in the mathematical mode
-// ('2+3 *4' gives 20), so no blank stands before "*", "/" or "^": the pieces
-// then group as written.
+// No blank stands before "*", "/" or "^"; as the blanks change no grouping,
+// the pieces group as written either way.
 //
 // Why no piece can fault or fail, in either mode:
 // - Mathematical mode: every divisor is at least 1, every argument of sqr and ln

@@ -374,8 +374,10 @@ void WindowTest::variableFieldSaysHowItWasRead_data() {
     QTest::addColumn<QString>("notes");
     QTest::newRow("a number") << "2,5"
                               << "";
-    QTest::newRow("blank after it") << "1.5 "
-                                    << "Zeile 1, Spalte 4: „1.5 “ gelesen als 15";
+    QTest::newRow("blanks around it") << " 1.5 "
+                                      << "";
+    QTest::newRow("a letter after it") << "1.5x"
+                                       << "Zeile 1, Spalte 4: „1.5x“ gelesen als 15";
     QTest::newRow("a word") << "x"
                             << "Zeile 1, Spalte 1: „x“ gelesen als 0";
     QTest::newRow("blanks only read as 0") << "  "

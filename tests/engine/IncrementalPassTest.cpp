@@ -102,6 +102,13 @@ const TokenEdgeCase kTokenEdges[] = {
     {"a name joins a word", Mode::Math, "2*e x", {3, 1, ""}},
     {"a blank before * ends the deferral", Mode::Math, "2+3*4", {3, 0, " "}},
     {"the blank before * goes", Mode::Math, "2+3 *4", {3, 1, ""}},
+    // A lookahead passes over blanks and line breaks: an edit at the end of
+    // or inside such a run decides again whether the "+" waits.
+    {"the * after line breaks goes", Mode::Math, "2+3\r\n\r\n\r\n*4", {9, 1, ""}},
+    {"a * typed after blanks", Mode::Math, "2+3   4", {6, 0, "*"}},
+    {"a word inside the blanks", Mode::Math, "2+3 \t *4", {4, 1, "x"}},
+    {"a ! typed after blanks", Mode::Math, "2^3  +1", {5, 0, "!"}},
+    {"a * after a ) and blanks", Mode::Math, "2+(3)  \r\n4", {9, 0, "*"}},
     {"a ! after an operand", Mode::Math, "2+3^2", {5, 0, "!"}},
     {"CR LF split by a digit", Mode::Math, "2+\r\n3", {3, 0, "4"}},
     {"the LF of a CR LF removed", Mode::Pocket, "2+\r\n3*4", {3, 1, ""}},

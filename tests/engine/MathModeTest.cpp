@@ -45,10 +45,28 @@ const PassCase kParentheses[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Parentheses, MathMode, testing::ValuesIn(kParentheses));
 
-// Any token right after an operand is the lookahead, blanks and words too.
+// The lookahead is the token after an operand past blanks, tabs and line
+// breaks; a word or another character is one, and ends the deferral.
 const PassCase kLookahead[] = {
-    {"2+3 *4", "20"},   {"2 + 3 * 4", "20"}, {"2+3*4 ", "14"},   {"2 +3*4", "14"},
-    {"2^3 !", "40320"}, {"2+abc*3", "6"},    {"2+3abc*4", "20"},
+    {"2+3 *4", "14"},
+    {"2 + 3 * 4", "14"},
+    {"2+3\t*4", "14"},
+    {"2+3\r\n*4", "14"},
+    {"2+3\r\n\r\n \t\r\n*4", "14"},
+    {"2+3*4 ", "14"},
+    {"2 +3*4", "14"},
+    {"1 + 2 * (3 + 4)", "15"},
+    {"10 - 2 * 3", "4"},
+    {"2+(3) *4", "14"},
+    {"2^3 !", "64"},
+    {"2+3 ^2", "11"},
+    {"2+abc*3", "6"},
+    {"2+3abc*4", "20"},
+    {"2+3 abc *4", "20"},
+    {"2+3%*4", "20"},
+    {"2+3 % *4", "20"},
+    {"2+3\v*4", "20"},
+    {"2+3\xA0*4", "20"},
 };
 INSTANTIATE_TEST_SUITE_P(Lookahead, MathMode, testing::ValuesIn(kLookahead));
 

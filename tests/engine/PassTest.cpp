@@ -6,6 +6,7 @@
 #include <cctype>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "numeric/Fpu.h"
 #include "tests/engine/PassRunner.h"
@@ -51,7 +52,8 @@ const BothModesCase kTokens[] = {
     {"1e5", "1", "1"},
     {"2+\r\n3", "5", "5"},
     {"2*\r\n3\r\n", "6", "6"},
-    {"2+3\r\n*4", "20", "20"},
+    {"2+3\r\n*4", "20", "14"},
+    {"2 + 3 * 4", "20", "14"},
     {"2+3 \xC3\xA4*4", "20", "20"},
     {"1/0", "Error", "Error"},
     {"2)", "2", "Fehler"},
@@ -119,6 +121,8 @@ TEST(PassStart, FollowsAFaultingPass) {
 
 // Every byte that is no digit, point, letter or operator is a token of
 // class "x": it changes no value and stops a deferral.
+// Blanks, tabs and line breaks are passed over even as lookahead; any other
+// character is a lookahead that defers nothing.
 TEST(OtherCharacters, ChangeNothingButEndAnOperand) {
     const std::string meaningful = "0123456789.,!()*+-/;=^";
     for (int code = 0; code < 256; ++code) {
@@ -129,7 +133,9 @@ TEST(OtherCharacters, ChangeNothingButEndAnOperand) {
             continue;
         const std::string other(1, c);
         EXPECT_EQ(ShownFor(other + "5" + other, Mode::Pocket), "5") << "byte " << code;
-        EXPECT_EQ(ShownFor("2+3" + other + "*4", Mode::Math), "20") << "byte " << code;
+        const bool passedOver = std::string_view(" \t\r\n").find(c) != std::string_view::npos;
+        EXPECT_EQ(ShownFor("2+3" + other + "*4", Mode::Math), passedOver ? "14" : "20")
+            << "byte " << code;
     }
 }
 

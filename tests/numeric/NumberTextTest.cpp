@@ -44,11 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"-3", -3}, ReadCase{"+3", 3}, ReadCase{"1e3", 1000},
                       ReadCase{"1E3", 1000}, ReadCase{"1e+3", 1000}, ReadCase{"1e-3", 0.001L},
                       ReadCase{"5.e3", 5000}, ReadCase{"e5", 0}, ReadCase{" 7", 7},
-                      ReadCase{"007", 7}, ReadCase{"1,5E-7", 1.5e-7L}, ReadCase{"0e5000", 0},
-                      ReadCase{"1e5120", kInfinity}, ReadCase{"1e6000", kInfinity},
-                      ReadCase{"0e6000", kInfinity}, ReadCase{"-1e6000", -kInfinity},
-                      ReadCase{"1e-6000", 0}, ReadCase{"1e99999999999", kInfinity},
-                      ReadCase{"1e-99999999999", 0},
+                      ReadCase{"7 ", 7}, ReadCase{" -1.5  ", -1.5L}, ReadCase{"2,5 ", 2.5L},
+                      ReadCase{"1e3 ", 1000}, ReadCase{"007", 7}, ReadCase{"1,5E-7", 1.5e-7L},
+                      ReadCase{"0e5000", 0}, ReadCase{"1e5120", kInfinity},
+                      ReadCase{"1e6000", kInfinity}, ReadCase{"0e6000", kInfinity},
+                      ReadCase{"-1e6000", -kInfinity}, ReadCase{"1e-6000", 0},
+                      ReadCase{"1e99999999999", kInfinity}, ReadCase{"1e-99999999999", 0},
                       ReadCase{"18446744073709551615", 18446744073709551615.0L}));
 
 // A malformed text is worth all mantissa digits read before the fault, as one
@@ -58,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadCase{"1.2.3", 12}, ReadCase{"1,2,3", 12}, ReadCase{"1.25.5", 125},
                       ReadCase{"1..5", 1}, ReadCase{"", 0}, ReadCase{"   ", 0}, ReadCase{"-", 0},
                       ReadCase{"+", 0}, ReadCase{"abc", 0}, ReadCase{"12abc", 12},
-                      ReadCase{"1e", 1}, ReadCase{"1e5x", 1}, ReadCase{"7 ", 7},
-                      ReadCase{"1.5 ", 15}, ReadCase{"-1.5x", 15}, ReadCase{"\t7", 0},
+                      ReadCase{"1e", 1}, ReadCase{"1e5x", 1}, ReadCase{"1.5 x", 15},
+                      ReadCase{"1.5\t", 15}, ReadCase{"-1.5x", 15}, ReadCase{"\t7", 0},
                       ReadCase{"- 5", 0}, ReadCase{"--5", 0}, ReadCase{"$10", 0},
                       ReadCase{"0x10", 0}, ReadCase{"Error", 0}, ReadCase{"Fehler", 0},
                       ReadCase{"INF", 0}, ReadCase{"-INF", 0}, ReadCase{"1e+", 1},
@@ -90,11 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, ReadNumberMalformedAt,
     ::testing::Values(MalformedAtCase{"-1.5e3", std::nullopt}, MalformedAtCase{" 7", std::nullopt},
                       MalformedAtCase{"e5", std::nullopt}, MalformedAtCase{"-0", std::nullopt},
-                      MalformedAtCase{"1.5 ", 3}, MalformedAtCase{"1.000,5", 5},
-                      MalformedAtCase{"12abc", 2}, MalformedAtCase{"\t7", 0},
-                      MalformedAtCase{"1e", 2}, MalformedAtCase{"1e+", 3},
-                      MalformedAtCase{"1e5x", 3}, MalformedAtCase{"", 0}, MalformedAtCase{"  ", 2},
-                      MalformedAtCase{"-", 1}));
+                      MalformedAtCase{"1.5 ", std::nullopt}, MalformedAtCase{"1.5 x", 3},
+                      MalformedAtCase{"1.000,5", 5}, MalformedAtCase{"12abc", 2},
+                      MalformedAtCase{"\t7", 0}, MalformedAtCase{"1e", 2},
+                      MalformedAtCase{"1e+", 3}, MalformedAtCase{"1e5x", 3}, MalformedAtCase{"", 0},
+                      MalformedAtCase{"  ", 2}, MalformedAtCase{"-", 1}));
 
 TEST(ReadNumber, NegativeZeroForAMinusSignOnZero) {
     EXPECT_TRUE(std::signbit(ReadNumber("-0")));
