@@ -14,6 +14,7 @@
 #include "numeric/Fpu.h"
 #include "numeric/Functions.h"
 #include "numeric/Operators.h"
+#include "numeric/X87.h"
 
 namespace zahlbrett {
 
@@ -50,11 +51,12 @@ struct ChainStep {
         return step;
     }
 
-    Extended Operand() const {
-        Extended operand = 0;
-        std::memcpy(&operand, this->operand, sizeof this->operand);
-        return operand;
+    // The four basic operators, which the replay applies in its own loop.
+    static constexpr bool IsBasic(char op) {
+        return op == '+' || op == '-' || op == '*' || op == '/';
     }
+
+    Extended Operand() const { return fpu::LoadTenBytes(operand); }
     FunctionId Function() const { return static_cast<FunctionId>(operand[0]); }
     bool FirstError() const { return operand[1] != 0; }
 };
@@ -76,27 +78,54 @@ struct Chain {
     std::size_t HeapBytes() const { return steps.capacity() * sizeof(ChainStep); }
 };
 
+// A step that is no basic operator: the power, the factorial, a function,
+// or the stop. Out of the loop, which then keeps the value in a register.
+[[gnu::noinline]] inline Extended ReplayRareStep(const ChainStep& step, Extended value,
+                                                 AngleUnit unit, bool& stops) {
+    bool error = false;
+    switch (step.op) {
+    case '^': return Power(value, step.Operand());
+    case ChainStep::kFactorial: value = Factorial(value, error); break;
+    case ChainStep::kFunction:
+        // As ApplyFunction: a fault pending from before is not the function's.
+        fpu::ThrowIfFaulted();
+        value = FunctionValue(step.Function(), value, 0, unit, error);
+        break;
+    default: stops = true; return value;
+    }
+    stops = error && step.FirstError();
+    return value;
+}
+
+// Applies the steps of the basic operators from `step` on to `value`, up to
+// `end` or the first other step, where `step` is left. A loop with no call in it keeps
+// the value in a register; with one, it goes through memory at every step.
+[[gnu::noinline]] inline Extended ReplayOperators(const ChainStep*& step, const ChainStep* end,
+                                                  Extended value) {
+    for (; step != end && ChainStep::IsBasic(step->op); ++step) {
+        // A zero divisor's error is the recording run's too, noted in the chain.
+        bool error = false;
+        value = Combine(value, step->op, step->Operand(), error);
+    }
+    return value;
+}
+
 // Applies `steps` to `value` as the loop applies them with the operators'
 // fault tests deferred. Returns false, with `value` undefined, at a step
 // whose error would be noted (rule 5): the note needs the value or the
 // place in the text, which a step does not keep.
 inline bool ReplayChain(std::span<const ChainStep> steps, Extended& value, AngleUnit unit) {
-    for (const ChainStep& step : steps) {
-        bool error = false;
-        switch (step.op) {
-        case ChainStep::kFactorial: value = Factorial(value, error); break;
-        case ChainStep::kFunction:
-            // As ApplyFunction: a fault pending from before is not the function's.
-            fpu::ThrowIfFaulted();
-            value = FunctionValue(step.Function(), value, 0, unit, error);
-            break;
-        case ChainStep::kStop: return false;
-        default: value = Combine(value, step.op, step.Operand(), error); continue;
-        }
-        if (error && step.FirstError()) [[unlikely]]
+    const ChainStep* step = steps.data();
+    const ChainStep* const end = step + steps.size();
+    for (;;) {
+        value = ReplayOperators(step, end, value);
+        if (step == end)
+            return true;
+        bool stops = false;
+        value = ReplayRareStep(*step++, value, unit, stops);
+        if (stops) [[unlikely]]
             return false;
     }
-    return true;
 }
 
 }  // namespace zahlbrett
