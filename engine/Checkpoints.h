@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "engine/LevelChain.h"
@@ -35,6 +36,7 @@ struct Checkpoint {
     State state;
     Chain chain;
 };
+static_assert(std::is_nothrow_move_constructible_v<Chain>);
 
 // The one way a run is set to start: at `from`, or at the start of the text
 // when it is null. The mode's loop restores `from`'s state itself.

@@ -62,8 +62,10 @@ public:
     // takes the kept notes only, so copying an outcome with none costs
     // next to nothing.
     PassNotes() {}
-    PassNotes(const PassNotes& other) { *this = other; }
-    PassNotes& operator=(const PassNotes& other) {
+    // Noexcept, so that a vector of checkpoints moves them on growing
+    // rather than copying their chains.
+    PassNotes(const PassNotes& other) noexcept { *this = other; }
+    PassNotes& operator=(const PassNotes& other) noexcept {
         keptCount_ = other.keptCount_;
         more_ = other.more_;
         std::copy_n(other.kept_.begin(), keptCount_, kept_.begin());
