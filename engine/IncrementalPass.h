@@ -23,9 +23,9 @@ namespace zahlbrett {
 // that keep it so are numbered in docs/architecture.md.
 class IncrementalPass {
 public:
-    // Text between two checkpoints: resuming walks at most about this much
-    // again, and the largest state (every level of the mathematical mode in
-    // use) takes less than 4 % of it.
+    // Text between two checkpoints: a walk reads about this much before it
+    // can take a checkpoint ahead over, and the largest checkpoint (every
+    // level of the mathematical mode in use, 4.6 KB) takes 7 % of it.
     static constexpr std::size_t kSpacing = 64 * 1024;
 
     // Tests take small spacings to have many checkpoints in short texts.

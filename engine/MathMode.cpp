@@ -146,7 +146,7 @@ MathOutcome MathEvaluator<Recorder>::Run() {
         if constexpr (Recorder::kRecords) {
             // The state goes by value: the evaluator's address stays its own.
             if (recorder_.Due(tokens_.Cursor())) [[unlikely]] {
-                const bool replays = recorder_.ArriveAtDue(
+                const bool replays = recorder_.ReplaysFrom(
                     tokens_.Cursor(), context_,
                     [&levels = levels_, level = level_, highest = highestLevel_,
                      awaiting = functionAwaiting_] {

@@ -23,7 +23,7 @@ template <class Recorder>
         if constexpr (Recorder::kRecords) {
             if (recorder.Due(tokens.Cursor())) [[unlikely]] {
                 const PocketState now{running, pendingOperator, noOperand};
-                if (recorder.ArriveAtDue(
+                if (recorder.ReplaysFrom(
                         tokens.Cursor(), context, [&] { return now; },
                         [&](const PocketState& state, const PlaceShift&) {
                             return state.Matches(now);

@@ -27,8 +27,8 @@ struct ReplayEnd {
 };
 
 // What a mode's loop asks of its recorder. With kRecords it asks Due at
-// every token and, where that is true, ArriveAtDue, which may end the run by
-// ReplayRest; with kRecordsSteps it reports every step of the carried value
+// every token and, where that is true, ReplaysFrom, after which ReplayRest
+// ends the run; with kRecordsSteps it reports every step of the carried value
 // (rule 2): Step for an operator, TestedStep and AfterTestedStep around a
 // step whose error depends on the value.
 template <class R>
@@ -79,14 +79,15 @@ public:
 
     bool Due(const char* cursor) const { return cursor >= due_; }
 
-    // At a due place: takes the checkpoint ahead over and returns true where
-    // the walk is in its state but for the carried value (the state's
-    // Matches, rule 3): the run then ends by ReplayRest. Otherwise records a
-    // checkpoint if one is due. `save` gives the loop's state, `matches(state,
+    // At a due place: whether the rest of the run is a replay from here. So
+    // it is where the walk is in the state of the checkpoint ahead but for the
+    // carried value (the state's Matches, rule 3), which it takes over; the
+    // run then ends by ReplayRest. Otherwise records a checkpoint if one is
+    // due. `save` gives the loop's state, `matches(state,
     // shift)` compares it with a checkpoint's; the error flag and the notes
     // are the pass's own, in `context`.
     template <class Save, class Matches>
-    [[gnu::noinline]] bool ArriveAtDue(const char* cursor, const PassContext& context, Save save,
+    [[gnu::noinline]] bool ReplaysFrom(const char* cursor, const PassContext& context, Save save,
                                        Matches matches) {
         fpu::ThrowIfFaulted();
         const auto position = static_cast<std::size_t>(cursor - begin_);
@@ -112,7 +113,7 @@ public:
         return false;
     }
 
-    // After ArriveAtDue found the state ahead: replays the chains from there
+    // After ReplaysFrom found the state ahead: replays the chains from there
     // to the end of the text on `value`, the carried value, with their notes
     // and error flags (rule 5), taking each checkpoint on the way over, and
     // ends as the last chain ends (rule 6). Throws ReplayAbandoned, or a fault
@@ -183,10 +184,11 @@ public:
 
     bool Due(const char* cursor) const { return cursor >= stop_; }
 
-    // Stops the run at the next checkpoint; the last chain takes what the
-    // end of the text completes too.
+    // The chain ends at the next checkpoint, where the run stops as a walk
+    // does that replays the rest; the last chain takes what the end of the
+    // text completes too.
     template <class Save, class Matches>
-    bool ArriveAtDue(const char* cursor, const PassContext&, Save, Matches) {
+    bool ReplaysFrom(const char* cursor, const PassContext&, Save, Matches) {
         return cursor != end_;
     }
     ReplayEnd ReplayRest(Extended value, PassContext&) { return {RunEnd::Value, value}; }
