@@ -29,11 +29,15 @@ void PassNotes::Place(std::string_view text) {
     std::size_t line = 1;
     std::size_t lineStart = 0;
     for (Note& note : std::span<Note>(kept_.data(), keptCount_)) {
-        // Lines end in LF (CR LF in the field's text): a search per line,
-        // none beyond the note.
-        const std::string_view before = text.substr(0, note.offset);
-        for (std::size_t lf; (lf = before.find('\n', lineStart)) != before.npos; lineStart = lf + 1)
-            ++line;
+        // Lines end in LF (CR LF in the field's text). Counted in one sweep
+        // the compiler vectorizes, none beyond the note: a search per line
+        // cost 15 ms for a note at the end of 10 MB of short lines.
+        const std::string_view before = text.substr(lineStart, note.offset - lineStart);
+        const auto breaks = static_cast<std::size_t>(std::ranges::count(before, '\n'));
+        if (breaks > 0) {
+            line += breaks;
+            lineStart += before.rfind('\n') + 1;
+        }
         note.line = line;
         note.column = note.offset - lineStart + 1;
     }
