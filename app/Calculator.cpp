@@ -91,6 +91,7 @@ void THauptformular::CalcResult() {
     PassInputs inputs;
     inputs.unit = AngleUnitFromIndex(TrigSelect->ItemIndex());
     inputs.variables = state_.Vars;
+    inputs.decimalMark = state_.DecimalMark;
     const PassOutcome outcome = pass_.Evaluate(Enter->EightBitText(), Enter->TakeChange(),
                                                ModeFromIndex(MathSelect->ItemIndex()), inputs);
     chainRecorder_.start();

@@ -9,11 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace zahlbrett {
+#include "engine/Evaluation.h"
 
-// The engine reads 8-bit text. A character the 8-bit text cannot hold becomes
-// this byte, which neither a number nor a word accepts.
-inline constexpr char kUnrepresentable = 0x7F;
+namespace zahlbrett {
 
 // Appends `text` one 8-bit character per character (Latin-1); a paragraph
 // separator, as a text document joins its lines, becomes CR LF.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "numeric/NumberChars.h"
 
@@ -44,5 +45,21 @@ constexpr std::array<char, 256> MakeClassTable() {
 inline constexpr std::array<char, 256> kCharClass = detail::MakeClassTable();
 
 inline char ClassOf(char c) { return kCharClass[static_cast<unsigned char>(c)]; }
+
+// Precedence of an operator in the mathematical mode, whether it waits at a
+// level, opened one by deferral, comes as lookahead or ends deferred levels
+// as a delimiter. Zero for everything that is no operator.
+inline constexpr std::array<std::int8_t, 256> kRanks = [] {
+    std::array<std::int8_t, 256> ranks{};
+    ranks['+'] = ranks['-'] = 1;
+    ranks['*'] = ranks['/'] = 2;
+    ranks['^'] = 3;
+    ranks['!'] = 4;
+    return ranks;
+}();
+inline constexpr int kHighestBinaryRank = 3;
+
+inline int Rank(char c) { return kRanks[static_cast<unsigned char>(c)]; }
+inline bool IsBinaryOperator(char c) { return Rank(c) > 0 && Rank(c) <= kHighestBinaryRank; }
 
 }  // namespace zahlbrett

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "engine/CharClass.h"
 #include "engine/LevelChain.h"
 #include "engine/Notes.h"
 #include "engine/PassContext.h"
@@ -99,6 +101,15 @@ private:
     PassWork work_;
 };
 
+// The first byte from `from` on where a note's look back for the operator
+// before a token stops (OperatorRightBefore): one that is no blank, tab, line
+// break or "!".
+inline std::size_t LookBackStop(std::string_view text, std::size_t from) {
+    while (from < text.size() && (ClassOf(text[from]) == kOtherClass || text[from] == '!'))
+        ++from;
+    return from;
+}
+
 // The checkpoints of the last pass, in the order of their positions, one
 // every spacing of text.
 template <class State>
@@ -107,11 +118,13 @@ public:
     // `spacing`: the text between two checkpoints.
     explicit CheckpointTrail(std::size_t spacing) : spacing_(spacing) {}
 
-    // Takes the last text's checkpoints over for a text of `size` bytes that
-    // differs from it as `change` says: keeps the ones before the change
-    // (rule 1) and, where their chains hold (rule 4), moves the ones in the
-    // unchanged tail into `ahead`.
-    void Prepare(TextChange change, std::size_t size, TailAhead<State>& ahead) {
+    // Takes the last text's checkpoints over for `text`, which differs from
+    // it as `change` says: keeps the ones before the change (rule 1) and,
+    // where their chains hold (rule 4), moves the ones in the unchanged tail
+    // into `ahead`, those a note's look back from behind them cannot pass
+    // into the change (rule 5).
+    void Prepare(TextChange change, std::string_view text, TailAhead<State>& ahead) {
+        const std::size_t size = text.size();
         const std::size_t shorter = std::min(size, lastSize_);
         const std::size_t head = std::min(change.firstChange, shorter);
         const std::size_t tail = std::min(change.unchangedTail, shorter - head);
@@ -119,8 +132,10 @@ public:
         auto firstChanged = std::ranges::find_if(
             checkpoints_, [&](const auto& c) { return c.position >= change.firstChange; });
         if (chainsHold_) {
+            const std::size_t lookBackStop = LookBackStop(text, ahead.shift_.newTailStart);
             for (auto it = firstChanged; it != checkpoints_.end(); ++it) {
-                if (it->position >= ahead.shift_.oldTailStart) {
+                if (it->position >= ahead.shift_.oldTailStart &&
+                    ahead.shift_.Shifted(it->position) > lookBackStop) {
                     it->position = ahead.shift_.Shifted(it->position);
                     ahead.ahead_.push_back(std::move(*it));
                 }

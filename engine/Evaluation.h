@@ -12,6 +12,10 @@
 
 namespace zahlbrett {
 
+// The engine reads 8-bit text. A character the 8-bit text cannot hold becomes
+// this byte, which neither a number nor a word accepts.
+inline constexpr char kUnrepresentable = 0x7F;
+
 // The two evaluation modes.
 enum class Mode { Pocket, Math };
 
@@ -28,17 +32,21 @@ struct Variables {
 struct PassInputs {
     AngleUnit unit = AngleUnit::Degrees;
     Variables variables;
+    // The decimal mark that values are shown with: with "," the notes say
+    // where a "." may have been meant to group thousands.
+    char decimalMark = '.';
 };
 
 // Whether every text gives the same outcome with `x` as with `y`: the same
-// unit and the variables bit for bit (0 and -0 may give different outcomes).
+// unit, the variables bit for bit (0 and -0 may give different outcomes) and
+// the same decimal mark.
 inline bool SameInputs(const PassInputs& x, const PassInputs& y) {
     // A structured binding names every field, and fails to compile when a
     // field is added to PassInputs or Variables and not named here.
-    const auto& [unit, variables] = x;
+    const auto& [unit, variables, decimalMark] = x;
     const auto& [a, b, c, d] = variables;
     return unit == y.unit && SameBits(a, y.variables.a) && SameBits(b, y.variables.b) &&
-           SameBits(c, y.variables.c) && SameBits(d, y.variables.d);
+           SameBits(c, y.variables.c) && SameBits(d, y.variables.d) && decimalMark == y.decimalMark;
 }
 
 // What one evaluation pass ends with. OutcomeText gives what it shows.

@@ -3,11 +3,13 @@
 
 #include "engine/IncrementalPass.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "engine/Checkpoints.h"
 #include "engine/PassFrame.h"
 #include "engine/Recorders.h"
+#include "engine/TextAround.h"
 
 // The rules cited by number are those of docs/architecture.md, "The
 // incremental pass".
@@ -45,8 +47,11 @@ auto Walk(std::string_view text, PassContext& context,
 template <class ThisMode>
 PassOutcome Resume(std::string_view text, CheckpointTrail<typename ThisMode::State>& trail,
                    TextChange change, const PassInputs& inputs, PassWork& work) {
+    // A checkpoint holds for the bytes up to its position, and for the run
+    // of words and blanks after it that a lookahead read past (rule 1).
+    change.firstChange = WordsAndBlanksBefore(text, std::min(change.firstChange, text.size()));
     TailAhead<typename ThisMode::State> ahead;
-    trail.Prepare(change, text.size(), ahead);
+    trail.Prepare(change, text, ahead);
     bool checkedRan = false;
     PassOutcome outcome = RunDeferringFaultTests(
         inputs,

@@ -17,7 +17,7 @@ namespace zahlbrett {
 
 // Levels 0 to 99; a function name read at level 99 still zeroes the two
 // argument slots above it.
-inline constexpr int kLevelCount = 100;
+inline constexpr int kLevelCount = kDeepestLevel + 1;
 inline constexpr int kArgumentSlots = 2;
 
 // The per-level data of a pass. Most passes use a few levels, and zeroing

@@ -9,6 +9,7 @@
 
 #include "engine/MathLevels.h"
 #include "engine/OperandValue.h"
+#include "engine/TextAround.h"
 #include "numeric/Operators.h"
 
 namespace zahlbrett {
@@ -19,20 +20,6 @@ namespace {
 constexpr char kParenthesisOpener = '(';
 constexpr char kFunctionOpener = 'F';
 constexpr char kArgumentOpener = ';';
-
-// Precedence of an operator, whether it waits at a level, opened one by
-// deferral, comes as lookahead or ends deferred levels as a delimiter. Zero
-// for everything that is no operator.
-constexpr std::array<std::int8_t, 256> kRanks = [] {
-    std::array<std::int8_t, 256> ranks{};
-    ranks['+'] = ranks['-'] = 1;
-    ranks['*'] = ranks['/'] = 2;
-    ranks['^'] = 3;
-    ranks['!'] = 4;
-    return ranks;
-}();
-
-int Rank(char c) { return kRanks[static_cast<unsigned char>(c)]; }
 
 // Out of the evaluator, whose address must not escape.
 
@@ -55,17 +42,53 @@ int Rank(char c) { return kRanks[static_cast<unsigned char>(c)]; }
 }
 
 // At the end, levels above 0 are left with their contents: the lowest "(" or
-// ";" among them is where the text stops counting.
+// ";" among them is where the text stops counting. Deferred levels below it
+// are left out too: then the part left out starts with level 1's operand.
 [[gnu::noinline, gnu::cold]] void NoteOpenLevels(const Levels& levels, int level,
                                                  PassContext& context) {
     for (int open = 1; open <= level; ++open) {
         const char opener = levels.openedBy[open];
         if (opener == kParenthesisOpener || opener == kFunctionOpener ||
             opener == kArgumentOpener) {
-            context.AddNote(NoteKind::OpenAtEnd, context.text.substr(levels.openedAt[open], 1));
+            const std::size_t bracket = levels.openedAt[open];
+            const std::size_t start =
+                open == 1 ? bracket : TermStart(context.text, bracket, Rank(levels.openedBy[1]));
+            context.AddNote(NoteKind::OpenAtEnd, context.text.substr(start, bracket + 1 - start));
             return;
         }
     }
+}
+
+// After an operand, words and other characters up to a tighter operator than
+// the one waiting kept it from deferring. Returns where the scan goes on:
+// behind them if so, noted as one, for they are what changed the value;
+// otherwise at `tokens`, and each of them is noted as it comes. (What this
+// reads ahead, IncrementalPass reads again after an edit: see
+// WordsAndBlanksBefore.)
+[[gnu::noinline, gnu::cold]] const char* NotePrecedenceEnded(Tokenizer tokens, char waiting,
+                                                             PassContext& context) {
+    const char* start = tokens.Cursor();
+    const char* end = start;
+    for (;;) {
+        Token token = tokens.NextUnclassified();
+        if (token.kind == kWordClass)
+            token = ClassifyWord(token.text);
+        if (token.kind != kWordClass && token.kind != kStrayClass) {
+            if (Rank(token.kind) <= Rank(waiting))
+                return start;
+            context.AddNote(NoteKind::PrecedenceEnded,
+                            {start, static_cast<std::size_t>(end - start)}, waiting, token.kind);
+            return token.text.data();
+        }
+        end = token.text.data() + token.text.size();
+    }
+}
+
+// A function name that no "(" will follow: the last one before `end`.
+[[gnu::noinline, gnu::cold]] void NoteFunctionNotApplied(std::size_t end, PassContext& context) {
+    const std::string_view name = LastFunctionName(context.text, end);
+    if (!name.empty())
+        context.AddNote(NoteKind::FunctionNotApplied, name);
 }
 
 // The evaluator's own state is a handful of scalars that stay in registers
@@ -186,6 +209,9 @@ MathOutcome MathEvaluator<Recorder>::Run() {
             functionAwaiting_ = false;
             break;
         case ';':
+            if (const char* op = OperatorRightBefore(context_.text, token.text.data(), true))
+                [[unlikely]]
+                context_.NoteOperatorWithoutOperand(op);
             CloseLevels(';', token.text);
             flow = OpenBracketLevel(kArgumentOpener, token.text);
             break;
@@ -196,12 +222,17 @@ MathOutcome MathEvaluator<Recorder>::Run() {
             if (tokens_.Finished()) {
                 if (level_ > 0) [[unlikely]]
                     NoteOpenLevels(levels_, level_, context_);
+                if (functionAwaiting_) [[unlikely]]
+                    NoteFunctionNotApplied(context_.text.size(), context_);
+                if (const char* op = OperatorRightBefore(context_.text, token.text.data(), true))
+                    [[unlikely]]
+                    context_.NoteOperatorWithoutOperand(op);
                 return {MathOutcome::End::Value,
                         levels_.noOperand[0] ? Extended(0) : levels_.value[0]};
             }
             break;
         case kWordClass: context_.AddNote(NoteKind::UnknownWord, token.text); break;
-        case kStrayClass: context_.AddNote(NoteKind::OtherCharacter, token.text); break;
+        case kStrayClass: context_.NoteStray(token.text); break;
         default: break;
         }
         if (flow == Flow::Unmatched)
@@ -257,6 +288,8 @@ typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::TakeOperand(char
         return OpenLevel(waiting, currentValue_, false, at);
     if (waitingRank == 0) [[unlikely]]
         context_.AddNote(NoteKind::UnusedOperand, at);
+    else if (lookahead == kWordClass || lookahead == kStrayClass) [[unlikely]]
+        tokens_.SkipTo(NotePrecedenceEnded(tokens_, waiting, context_));
     StepOfLevelZero(waiting, currentValue_);
     ApplyOperator(levels_.value[level_], waiting, currentValue_, context_, at);
     return Flow::Continue;
@@ -265,6 +298,8 @@ typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::TakeOperand(char
 template <class Recorder>
 typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::CloseParenthesis(
     std::string_view at) {
+    if (const char* op = OperatorRightBefore(context_.text, at.data(), true)) [[unlikely]]
+        context_.NoteOperatorWithoutOperand(op);
     CloseLevels(')', at);
     if (levels_.openedBy[level_] == kEndClass) {
         context_.AddNote(NoteKind::UnmatchedParenthesis, at);
@@ -282,20 +317,31 @@ typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::CloseParenthesis
     if (opener != kParenthesisOpener && opener != kFunctionOpener)
         return Flow::Continue;
     currentValue_ = levels_.value[level_];
+    // The group as an operand, from its "(" or its function's name.
+    std::size_t groupStart = levels_.openedAt[level_];
     --level_;
     // The function is the one last read at the level the ")" returns to,
     // which need not be where the "(" was opened.
     if (opener == kFunctionOpener) {
         if (const auto function = levels_.function[level_]) {
+            const std::string_view name =
+                context_.text.substr(levels_.functionAt[level_], FunctionName(*function).size());
             // Through a copy, so the evaluator's address stays its own.
             Extended argument = currentValue_;
-            ApplyFunction(
-                *function, argument, levels_.value[level_ + 2], context_,
-                context_.text.substr(levels_.functionAt[level_], FunctionName(*function).size()));
+            ApplyFunction(*function, argument, levels_.value[level_ + 2], context_, name);
             currentValue_ = argument;
+            if (kFunctions[static_cast<std::size_t>(*function)].takesFurtherArguments &&
+                top == level_ + 1) [[unlikely]]
+                context_.AddNote(NoteKind::OneArgument, name, *function, levels_.value[level_ + 2]);
+            // A call: the name right before its "(".
+            if (levels_.functionAt[level_] + name.size() == BlanksBefore(context_.text, groupStart))
+                groupStart = levels_.functionAt[level_];
+        } else {
+            NoteFunctionNotApplied(groupStart, context_);
         }
     }
-    return TakeOperand(tokens_.LookaheadClass(), at);
+    return TakeOperand(tokens_.LookaheadClass(),
+                       context_.text.substr(groupStart, OffsetOf(at) + 1 - groupStart));
 }
 
 // Completes the deferred levels of rank from "^" down to the delimiter's own
@@ -316,12 +362,14 @@ void MathEvaluator<Recorder>::CompleteLevel(std::string_view at) {
     --level_;
     StepOfLevelZero(levels_.pendingOperator[level_], currentValue_);
     ApplyOperator(levels_.value[level_], levels_.pendingOperator[level_], currentValue_, context_,
-                  at);
+                  at, Divisor::Before);
 }
 
 // A sign before the first operand starts the level from zero.
 template <class Recorder>
 void MathEvaluator<Recorder>::SetOperator(char op, std::string_view at) {
+    if (const char* replaced = OperatorRightBefore(context_.text, at.data())) [[unlikely]]
+        context_.NoteOperatorReplaced(replaced, at);
     CloseLevels(op, at);
     if (levels_.noOperand[level_]) {
         levels_.value[level_] = 0;
@@ -345,6 +393,8 @@ void MathEvaluator<Recorder>::ApplyFactorial(std::string_view at) {
 // first and second argument.
 template <class Recorder>
 void MathEvaluator<Recorder>::ReadFunctionName(FunctionId function, std::string_view at) {
+    if (functionAwaiting_) [[unlikely]]
+        NoteFunctionNotApplied(OffsetOf(at), context_);
     levels_.function[level_] = function;
     levels_.functionAt[level_] = OffsetOf(at);
     functionAwaiting_ = true;

@@ -15,6 +15,10 @@
 
 namespace zahlbrett {
 
+// The deepest level that the mathematical mode's brackets, arguments and
+// waiting operators may open, one inside the other.
+inline constexpr int kDeepestLevel = 99;
+
 // What a pass says beside its outcome: why it shows "Error" or "Fehler", and
 // where it read the text otherwise than written or left a part of it out.
 // Which of them can arise depends on the mode.
@@ -28,16 +32,29 @@ enum class NoteKind : std::uint8_t {
     // "Fehler".
     UnmatchedParenthesis,  // mathematical: a ")" with no "(" open
     // Read otherwise than written.
-    SecondDecimalPoint,  // the number token: read up to its second point, as a whole number
+    SecondDecimalPoint,      // the number token: read up to its second point, as a whole number
+    PointBeforeThreeDigits,  // the number token, such as "3.500" while the mark is ","
+    PrecedenceEnded,         // mathematical: the words and characters after an operand that kept
+                             // a tighter operator from deferring `operators[0]`, `operators[1]`
+    OperatorReplaced,        // from the operator replaced (`operators[0]`) to the one replacing it
+    OperatorWithoutOperand,  // the operator: what follows it ends its term
+    FunctionNotApplied,      // mathematical: the name; no ")" applies it
+    FunctionBeforeValue,     // pocket: the name, read before any value: it works on 0
+    OneArgument,             // max or min at its name: compared with `argument`
     // No effect.
     UnknownWord,
     OtherCharacter,       // neither a blank, a tab nor a line break
+    Percent,              // a "%"
     UnusedOperand,        // no operator waits for it: the operand token, or the ")" of a group
     UnusedArguments,      // mathematical: the first ";" whose argument counts for nothing;
                           // `function` if one applies
-    OpenAtEnd,            // mathematical: the outermost "(" or ";" still open at the end
+    OpenAtEnd,            // mathematical: from where the part left out begins to the outermost
+                          // "(" or ";" still open at the end
     IgnoredInPocketMode,  // pocket: "(", ")", ";" and a typed "="
 };
+
+// Whether a note says why the outcome is "Error" or "Fehler".
+constexpr bool IsCause(NoteKind kind) { return kind <= NoteKind::UnmatchedParenthesis; }
 
 // One note: its kind and the characters it is about, by their place in the
 // pass text (bytes) and in the field (1-based line and column).
@@ -49,11 +66,14 @@ struct Note {
     std::size_t offset;
     std::size_t line;
     std::size_t column;
-    Extended argument;  // of a failed function
+    Extended argument;  // of a failed function, the second operand of max or min
+    std::array<char, 2> operators = {};
 };
 
-// The first few notes in text order and how many more there were. Kept
-// without allocation: the pass carries it, and a checkpoint keeps it.
+// The first few notes and how many more there were: the causes of "Error"
+// and "Fehler" first (a ")" that ends the pass before the error it follows),
+// then the others in text order. Kept without allocation: the pass carries
+// it, and a checkpoint keeps it.
 class PassNotes {
 public:
     static constexpr std::size_t kKept = 4;
@@ -67,6 +87,7 @@ public:
     PassNotes(const PassNotes& other) noexcept { *this = other; }
     PassNotes& operator=(const PassNotes& other) noexcept {
         keptCount_ = other.keptCount_;
+        causeCount_ = other.causeCount_;
         more_ = other.more_;
         std::copy_n(other.kept_.begin(), keptCount_, kept_.begin());
         return *this;
@@ -76,11 +97,12 @@ public:
     std::size_t Total() const { return keptCount_ + more_; }
     bool Empty() const { return Total() == 0; }
 
-    // Keeps `note` if it is among the first kKept in text order.
+    // Keeps `note` if it is a cause or among the first others in text order.
     void Add(const Note& note);
 
-    // Counts a note at `offset` if it would not be kept, without making it:
-    // most notes of a long text come after the kept ones.
+    // Counts a note at `offset` that is no cause if it would not be kept,
+    // without making it: most notes of a long text come after the kept ones.
+    // (A pass has two causes at most, so the last kept is no cause.)
     bool CountIfBeyondKept(std::size_t offset) {
         if (keptCount_ < kKept || offset < kept_.back().offset)
             return false;
@@ -111,6 +133,8 @@ public:
 private:
     std::array<Note, kKept> kept_;
     std::uint8_t keptCount_ = 0;
+    // The causes lead kept_, the last found first.
+    std::uint8_t causeCount_ = 0;
     std::size_t more_ = 0;
 };
 

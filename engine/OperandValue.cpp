@@ -17,6 +17,12 @@ Extended NamedValue(ValueName name, const Variables& variables) {
     return 0;
 }
 
+void NotePointBeforeThreeDigits(const Token& token, PassContext& context) {
+    const std::size_t point = token.text.size() - 4;
+    if (point > 0 && token.text[point] == '.')
+        context.AddNote(NoteKind::PointBeforeThreeDigits, token.text);
+}
+
 Extended UnusualNumberValue(const Token& token, PassContext& context) {
     if (HasSecondPoint(token.digits, token.text))
         context.AddNote(NoteKind::SecondDecimalPoint, token.text);

@@ -17,6 +17,11 @@ Extended NamedValue(ValueName name, const Variables& variables);
 // noted, or too long for the usual way.
 [[gnu::noinline]] Extended UnusualNumberValue(const Token& token, PassContext& context);
 
+// Notes a number like "3.500" while the decimal mark is ",": one "." after
+// at least one digit, then exactly three digits.
+[[gnu::noinline, gnu::cold]] void NotePointBeforeThreeDigits(const Token& token,
+                                                             PassContext& context);
+
 // The value of a number ("N") or value name ("V") token; a number that a
 // second point cuts short is noted. Reading a number may throw EOverflow.
 inline Extended OperandValue(const Token& token, PassContext& context) {
@@ -24,6 +29,8 @@ inline Extended OperandValue(const Token& token, PassContext& context) {
         return NamedValue(token.Value(), context.inputs.variables);
     if (token.digits.fractionDigits < 0) [[unlikely]]
         return UnusualNumberValue(token, context);
+    if (token.digits.fractionDigits == 3 && context.inputs.decimalMark == ',') [[unlikely]]
+        NotePointBeforeThreeDigits(token, context);
     return NumberValue(token.digits, token.text);
 }
 

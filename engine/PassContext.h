@@ -49,13 +49,27 @@ struct PassContext {
     PassNotes notes;
 
     // A note on `at`, characters of the pass text. Past the kept notes it is
-    // only counted, in line: a long text may have many.
+    // only counted, in line, unless it is a cause: a long text may have many.
     void AddNote(NoteKind kind, std::string_view at) {
-        if (!notes.CountIfBeyondKept(static_cast<std::size_t>(at.data() - text.data())))
+        if (IsCause(kind) ||
+            !notes.CountIfBeyondKept(static_cast<std::size_t>(at.data() - text.data())))
             KeepNote(kind, at);
     }
     [[gnu::noinline, gnu::cold]] void AddNote(NoteKind kind, std::string_view at,
                                               FunctionId function, Extended argument = 0);
+    // A note about two operators: `first` and then `second`.
+    [[gnu::noinline, gnu::cold]] void AddNote(NoteKind kind, std::string_view at, char first,
+                                              char second);
+
+    // Where the same can arise in either mode: a stray character; the
+    // operator at `replaced` replaced by `by`; the operator at `op`, whose
+    // term the next token ends before it had an operand.
+    void NoteStray(std::string_view at) {
+        AddNote(at == "%" ? NoteKind::Percent : NoteKind::OtherCharacter, at);
+    }
+    [[gnu::noinline, gnu::cold]] void NoteOperatorReplaced(const char* replaced,
+                                                           std::string_view by);
+    [[gnu::noinline, gnu::cold]] void NoteOperatorWithoutOperand(const char* op);
 
     // Sets the error flag; the first cause of an error is noted.
     void SetError(NoteKind cause, std::string_view at) {
@@ -73,16 +87,25 @@ private:
     [[gnu::noinline, gnu::cold]] void KeepNote(NoteKind kind, std::string_view at);
 };
 
+// The divisor of the "/" whose right operand ends before `end`, the token
+// that completed it: from behind that "/" up to `end`, blanks left out.
+[[gnu::noinline, gnu::cold]] std::string_view DivisorBefore(std::string_view text,
+                                                            std::string_view end);
+
+// How ApplyOperator finds the divisor: `at` itself, or the text before it.
+enum class Divisor : bool { At, Before };
+
 // Combines `slot` with `operand` under `op` (see Combine). A fault is thrown
 // before the slot changes, at once or, deferred, at the end of the run. `at`:
-// where a division by zero is noted.
+// where a division by zero is noted, or the token after the divisor.
 inline void ApplyOperator(Extended& slot, char op, Extended operand, PassContext& context,
-                          std::string_view at) {
+                          std::string_view at, Divisor divisor = Divisor::At) {
     // A flag of its own, which the usual operators leave false at no cost.
     bool divisionByZero = false;
     const Extended result = Combine(slot, op, operand, divisionByZero);
     if (divisionByZero) [[unlikely]]
-        context.SetError(NoteKind::DivisionByZero, at);
+        context.SetError(NoteKind::DivisionByZero,
+                         divisor == Divisor::At ? at : DivisorBefore(context.text, at));
     if (!context.deferOperatorChecks)
         fpu::ThrowIfFaulted();
     slot = result;

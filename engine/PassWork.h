@@ -21,6 +21,11 @@ struct PassWork {
     // Replays that stopped and left the rest to the walk, and why.
     std::size_t stoppedForMissingChain = 0;
     std::size_t stoppedForValueError = 0;
+    std::size_t stoppedForNoteAcrossEdit = 0;
+
+    std::size_t ReplaysStopped() const {
+        return stoppedForMissingChain + stoppedForValueError + stoppedForNoteAcrossEdit;
+    }
 };
 
 }  // namespace zahlbrett

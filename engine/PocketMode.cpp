@@ -4,12 +4,22 @@
 #include "engine/PocketMode.h"
 
 #include "engine/OperandValue.h"
+#include "engine/TextAround.h"
 #include "engine/Tokenizer.h"
 #include "numeric/Operators.h"
 
 namespace zahlbrett {
 
 namespace {
+
+// A function read before any value works on 0; max and min compare with 0.
+[[gnu::noinline, gnu::cold]] void NoteFunction(const Token& name, bool noOperand,
+                                               PassContext& context) {
+    if (noOperand)
+        context.AddNote(NoteKind::FunctionBeforeValue, name.text, name.Function());
+    else
+        context.AddNote(NoteKind::OneArgument, name.text, name.Function(), 0);
+}
 
 template <class Recorder>
 [[gnu::always_inline]] inline Extended RunLoop(std::string_view text, std::size_t position,
@@ -60,6 +70,8 @@ template <class Recorder>
             if constexpr (Recorder::kRecordsSteps)
                 recorder.AfterTestedStep();
             running = currentValue;
+            if (noOperand || kFunctions[token.name].takesFurtherArguments) [[unlikely]]
+                NoteFunction(token, noOperand, context);
             break;
         }
         case '+':
@@ -67,6 +79,8 @@ template <class Recorder>
         case '*':
         case '/':
         case '^':
+            if (const char* replaced = OperatorRightBefore(text, token.text.data())) [[unlikely]]
+                context.NoteOperatorReplaced(replaced, token.text);
             if (noOperand) {
                 running = 0;
                 noOperand = false;
@@ -85,15 +99,19 @@ template <class Recorder>
             }
             break;
         case kEndClass:
-            if (tokens.Finished())
+            if (tokens.Finished()) {
+                if (const char* op = OperatorRightBefore(text, token.text.data(), true))
+                    [[unlikely]]
+                    context.NoteOperatorWithoutOperand(op);
                 return running;
+            }
             context.AddNote(NoteKind::IgnoredInPocketMode, token.text);
             break;
         case '(':
         case ')':
         case ';': context.AddNote(NoteKind::IgnoredInPocketMode, token.text); break;
         case kWordClass: context.AddNote(NoteKind::UnknownWord, token.text); break;
-        case kStrayClass: context.AddNote(NoteKind::OtherCharacter, token.text); break;
+        case kStrayClass: context.NoteStray(token.text); break;
         default: break;
         }
     }

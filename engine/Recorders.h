@@ -126,12 +126,13 @@ public:
                 ++work.stoppedForMissingChain;
                 throw ReplayAbandoned{};
             }
+            if (!MoveNotes(chain.notes)) {
+                ++work.stoppedForNoteAcrossEdit;
+                Abandon(chain);
+            }
             if (!ReplayChain(chain.steps, value, context.inputs.unit)) {
                 ++work.stoppedForValueError;
-                // The walk reads this stretch again and may leave its next
-                // checkpoint elsewhere or in another state.
-                chain = {};
-                throw ReplayAbandoned{};
+                Abandon(chain);
             }
             work.stepsReplayed += chain.steps.size();
             ++work.chainsReplayed;
@@ -152,9 +153,26 @@ private:
     void TakeOver(Checkpoint<State>& next, const PassContext& context) {
         next.errorFlag = context.errorFlag;
         next.notes = context.notes;
-        next.chain.notes.MovePlaces(
-            [&shift = ahead_.Shift()](std::size_t offset) { return shift.Shifted(offset); });
         trail_.Add(ahead_.Take());
+    }
+
+    // Moves a chain's notes to their places in this text; false where one
+    // reaches back into the change (a note may span back from the token
+    // that makes it), which only a walk places right.
+    bool MoveNotes(PassNotes& notes) const {
+        const PlaceShift& shift = ahead_.Shift();
+        for (const Note& note : notes.Kept())
+            if (note.offset < shift.oldTailStart && note.offset + note.length > shift.firstChange)
+                return false;
+        notes.MovePlaces([&shift](std::size_t offset) { return shift.Shifted(offset); });
+        return true;
+    }
+
+    // The walk reads this stretch again and may leave its next checkpoint
+    // elsewhere or in another state.
+    [[noreturn]] static void Abandon(Chain& chain) {
+        chain = {};
+        throw ReplayAbandoned{};
     }
 
     void SetDue() {

@@ -81,6 +81,10 @@ public:
     // Where the scan for the next token starts.
     const char* Cursor() const { return next_; }
 
+    // Goes on at `cursor`, a place at or after Cursor() up to which the
+    // caller has read the tokens itself.
+    void SkipTo(const char* cursor) { next_ = cursor; }
+
     // Whether NextUnclassified has returned the "=" that ends the text.
     bool Finished() const { return finished_; }
 

@@ -93,7 +93,7 @@ struct ReplayTally {
     void Count(const PassWork& work) {
         ++passes;
         replaying += work.replaysStarted > 0;
-        stopped += work.stoppedForMissingChain + work.stoppedForValueError;
+        stopped += work.ReplaysStopped();
     }
     ~ReplayTally() {
         std::fprintf(stderr, "incremental passes: %zu, with a replay: %zu, replays stopped: %zu\n",

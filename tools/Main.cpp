@@ -9,6 +9,10 @@
 #include <exception>
 #include <string>
 
+#include <clocale>
+#include <string_view>
+
+#include <langinfo.h>
 #include <unistd.h>
 
 #include "engine/Evaluation.h"
@@ -17,6 +21,7 @@
 #include "numeric/NumberText.h"
 #include "tools/CommandLine.h"
 #include "tools/Escapes.h"
+#include "tools/FieldText.h"
 #include "tools/LineReader.h"
 #include "tools/NoteLines.h"
 #include "tools/OutcomeLine.h"
@@ -33,13 +38,20 @@ constexpr int kExitUsage = 64;
 // Writes the outcome line of each text it is given.
 class Evaluator {
 public:
-    Evaluator(const eval::EvalOptions& options, const Variables& variables)
-        : options_(options), variables_(variables) {}
+    Evaluator(const eval::EvalOptions& options, const Variables& variables, bool utf8)
+        : options_(options), variables_(variables), utf8_(utf8) {}
 
-    void Evaluate(std::string_view text) {
+    void Evaluate(std::string_view typed) {
         ++evaluated_;
-        const PassOutcome outcome =
-            EvaluatePass(text, options_.mode, PassInputs{options_.unit, variables_});
+        // The text as the window's field would hold it.
+        std::string field;
+        std::string_view text = typed;
+        if (utf8_ && eval::HasEightBitBytes(typed)) [[unlikely]] {
+            field = eval::FieldText(typed);
+            text = field;
+        }
+        const PassOutcome outcome = EvaluatePass(
+            text, options_.mode, PassInputs{options_.unit, variables_, options_.decimalMark});
         if (outcome.kind == PassOutcome::Kind::Value) {
             // The usual line, written without a string of its own.
             char line[kMaxNumberTextLength + 1];
@@ -54,6 +66,7 @@ public:
             // After the line they are about, where both streams meet.
             output_.Flush();
             const std::string notes = eval::NoteLines(std::to_string(evaluated_), text,
+                                                      utf8_ ? typed : std::string_view(),
                                                       outcome.notes, options_.decimalMark);
             std::fwrite(notes.data(), 1, notes.size(), stderr);
         }
@@ -72,13 +85,22 @@ public:
 private:
     const eval::EvalOptions& options_;
     const Variables& variables_;
+    const bool utf8_;
     eval::OutputBuffer output_{STDOUT_FILENO};
     // The texts evaluated so far.
     std::size_t evaluated_ = 0;
 };
 
+// Whether the input is UTF-8, as the locale says: unless it names an 8-bit
+// character set, such as ISO-8859-15 (the C locale names none).
+bool InputIsUtf8() {
+    std::setlocale(LC_CTYPE, "");
+    const std::string_view codeset = nl_langinfo(CODESET);
+    return codeset == "UTF-8" || codeset == "ANSI_X3.4-1968";
+}
+
 int Run(const eval::CommandLine& command, const Variables& variables) {
-    Evaluator evaluator(command.options, variables);
+    Evaluator evaluator(command.options, variables, InputIsUtf8());
     for (const eval::EvalInput& input : command.inputs) {
         if (input.standardInput)
             evaluator.EvaluateLines();

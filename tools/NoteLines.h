@@ -13,12 +13,13 @@ namespace zahlbrett::eval {
 
 // The lines of --notes for one text, each ending with a line break:
 // "LABEL:LINE:COLUMN: TEXT" for each kept note, then "LABEL: ..." for the
-// rest. `text`: the evaluated text; its 8-bit characters are Latin-1.
-std::string NoteLines(std::string_view label, std::string_view text, const PassNotes& notes,
-                      char decimalMark);
+// rest. `text`: the evaluated text; `typed`: the text as typed in UTF-8
+// (see FieldText), or empty when `text` is Latin-1 as typed.
+std::string NoteLines(std::string_view label, std::string_view text, std::string_view typed,
+                      const PassNotes& notes, char decimalMark);
 
 // The lines for the variable texts read otherwise than written, labelled with
-// the variable's letter. Throws the EMathError of a text that does not fit.
+// the variable's letter: "LETTER:COLUMN: TEXT". Throws the EMathError of a text that does not fit.
 std::string VariableNoteLines(const EvalOptions& options);
 
 }  // namespace zahlbrett::eval

@@ -3,8 +3,10 @@
 
 #include "app/notes/NoteText.h"
 
-#include <array>
-#include <utility>
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <vector>
 
 #include "engine/Names.h"
 #include "numeric/NumberText.h"
@@ -13,130 +15,189 @@ namespace zahlbrett {
 
 namespace {
 
-// Every text a note can have; some kinds have one for each case they cover.
-enum class Phrase {
-    DivisionByZero,
-    FactorialBelowOne,
-    FactorialWithoutOperand,
-    FunctionFailed,
-    TooDeep,
-    UnmatchedParenthesis,
-    SecondDecimalPoint,
-    UnknownWord,
-    OtherCharacter,
-    UnusedOperand,
-    UnusedGroup,
-    UnusedArgument,
-    UnusedThirdArgument,
-    UnusedSeparator,
-    OpenParenthesis,
-    OpenSeparator,
-    IgnoredInPocketMode,
-    VariableText,
-};
+// Quotes longer than this many characters show their start and end only.
+constexpr std::size_t kLongestQuote = 24;
+constexpr std::size_t kQuotedEnds = 10;
 
-// The texts, in the help file's words. {written}: the characters the note is
-// about; {value}: what they were read as; {function}: a function's name;
-// {argument}: the argument it failed on.
-constexpr auto kPhrases = std::to_array<std::pair<Phrase, std::string_view>>({
-    {Phrase::DivisionByZero, "Division durch 0"},
-    {Phrase::FactorialBelowOne, "Fakultät eines Werts unter 1"},
-    {Phrase::FactorialWithoutOperand, "„!“ ohne Wert davor"},
-    {Phrase::FunctionFailed, "Funktion außerhalb ihres Bereichs: {function}({argument})"},
-    {Phrase::TooDeep, "Mehr als 99 Ebenen aus Klammern, Argumenten und Rechenzeichen"},
-    {Phrase::UnmatchedParenthesis, "„)“ ohne öffnende Klammer"},
-    {Phrase::SecondDecimalPoint,
-     "„{written}“ gelesen als {value}: ein zweiter Dezimalpunkt beendet die Zahl"},
-    {Phrase::UnknownWord, "„{written}“ ist kein bekannter Name und hat keine Wirkung"},
-    {Phrase::OtherCharacter, "„{written}“ hat keine Wirkung"},
-    {Phrase::UnusedOperand, "„{written}“ wird nicht verwendet: kein Rechenzeichen davor"},
-    {Phrase::UnusedGroup, "Der Wert der Klammer wird nicht verwendet: kein Rechenzeichen davor"},
-    {Phrase::UnusedArgument,
-     "„{function}“ nimmt nur ein Argument: die weiteren haben keine Wirkung"},
-    {Phrase::UnusedThirdArgument,
-     "„{function}“ nimmt nur zwei Argumente: die weiteren haben keine Wirkung"},
-    {Phrase::UnusedSeparator, "Argumente ohne Funktion haben keine Wirkung"},
-    {Phrase::OpenParenthesis,
-     "Die Klammer wird nie geschlossen: ihr Inhalt zählt nicht zum Ergebnis"},
-    {Phrase::OpenSeparator, "„;“ außerhalb einer Klammer: was folgt, zählt nicht zum Ergebnis"},
-    {Phrase::IgnoredInPocketMode, "„{written}“ hat in der Taschenrechner-Rechenart keine Wirkung"},
-    {Phrase::VariableText, "„{written}“ gelesen als {value}"},
-});
-
-std::string_view PhraseText(Phrase phrase) {
-    for (const auto& [key, text] : kPhrases)
-        if (key == phrase)
-            return text;
-    return {};
-}
-
-Phrase PhraseOf(const Note& note, std::string_view written) {
-    switch (note.kind) {
-    case NoteKind::DivisionByZero: return Phrase::DivisionByZero;
-    case NoteKind::FactorialBelowOne: return Phrase::FactorialBelowOne;
-    case NoteKind::FactorialWithoutOperand: return Phrase::FactorialWithoutOperand;
-    case NoteKind::FunctionFailed: return Phrase::FunctionFailed;
-    case NoteKind::TooDeep: return Phrase::TooDeep;
-    case NoteKind::UnmatchedParenthesis: return Phrase::UnmatchedParenthesis;
-    case NoteKind::SecondDecimalPoint: return Phrase::SecondDecimalPoint;
-    case NoteKind::UnknownWord: return Phrase::UnknownWord;
-    case NoteKind::OtherCharacter: return Phrase::OtherCharacter;
-    case NoteKind::UnusedOperand:
-        return written == ")" ? Phrase::UnusedGroup : Phrase::UnusedOperand;
-    case NoteKind::UnusedArguments:
-        if (!note.hasFunction)
-            return Phrase::UnusedSeparator;
-        return kFunctions[static_cast<std::size_t>(note.function)].takesFurtherArguments
-                   ? Phrase::UnusedThirdArgument
-                   : Phrase::UnusedArgument;
-    case NoteKind::OpenAtEnd:
-        return written == ";" ? Phrase::OpenSeparator : Phrase::OpenParenthesis;
-    case NoteKind::IgnoredInPocketMode: return Phrase::IgnoredInPocketMode;
+// Where the UTF-8 character that starts at `text[i]` ends.
+std::size_t CharacterEnd(std::string_view text, std::size_t i) {
+    for (++i; i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; ++i) {
     }
-    return Phrase::OtherCharacter;
+    return i;
 }
 
-struct Fillings {
-    std::string_view written;
-    std::string value;
-    std::string_view function;
-    std::string argument;
-};
+// The code point of a UTF-8 character of at most two bytes; other
+// characters are all visible, and count as a letter here.
+char32_t CodePoint(std::string_view character) {
+    const auto lead = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1)
+        return lead;
+    if (character.size() == 2)
+        return ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(character[1]) & 0x3Fu);
+    return U'a';
+}
 
-std::string Filled(std::string_view phrase, const Fillings& fillings) {
-    const std::pair<std::string_view, std::string_view> fields[] = {
-        {"{written}", fillings.written},
-        {"{value}", fillings.value},
-        {"{function}", fillings.function},
-        {"{argument}", fillings.argument},
+// A character nobody sees as typed: a control character or a no-break
+// space, named instead.
+std::optional<std::string> InvisibleName(std::string_view character) {
+    const char32_t c = CodePoint(character);
+    if (c == 0xA0)
+        return "geschütztes Leerzeichen (U+00A0)";
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Steuerzeichen U+%04X", static_cast<unsigned>(c));
+        return std::string(name);
+    }
+    return std::nullopt;
+}
+
+// `written` in German quotes, invisible characters named, a long text
+// shortened to its ends.
+std::string Quoted(std::string_view written) {
+    std::vector<std::string_view> characters;
+    for (std::size_t i = 0; i < written.size();) {
+        const std::size_t end = CharacterEnd(written, i);
+        characters.push_back(written.substr(i, end - i));
+        i = end;
+    }
+    std::string quoted = "„";
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (characters.size() > kLongestQuote && i == kQuotedEnds) {
+            quoted += "…";
+            i = characters.size() - kQuotedEnds;
+        }
+        const auto invisible = InvisibleName(characters[i]);
+        quoted += invisible ? "‹" + *invisible + "›" : std::string(characters[i]);
+    }
+    return quoted + "“";
+}
+
+std::string Op(char op) { return std::string("„") + op + "“"; }
+
+// A name of the table that differs from `word` only in case, such as "pi"
+// for "PI".
+std::optional<std::string_view> NameInOtherCase(std::string_view word) {
+    const auto lower = [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     };
-    std::string text;
-    for (std::size_t i = 0; i < phrase.size();) {
-        bool filled = false;
-        for (const auto& [field, filling] : fields)
-            if (phrase.substr(i).starts_with(field)) {
-                text += filling;
-                i += field.size();
-                filled = true;
-                break;
-            }
-        if (!filled)
-            text += phrase[i++];
-    }
+    std::optional<std::string_view> found;
+    names_detail::ForEachName([&](std::string_view name) {
+        if (!found && name.size() == word.size() &&
+            std::equal(name.begin(), name.end(), word.begin(),
+                       [&](char x, char y) { return lower(x) == lower(y); }))
+            found = name;
+    });
+    return found;
+}
+
+// The second decimal separator in a number text.
+char SecondSeparator(std::string_view written) {
+    const std::size_t first = written.find_first_of(".,");
+    const std::size_t second = written.find_first_of(".,", first + 1);
+    return second == std::string_view::npos ? '.' : written[second];
+}
+
+std::string UnknownWordText(std::string_view written) {
+    std::string text = Quoted(written) + " ist kein bekannter Name und wird übergangen";
+    if (const auto name = NameInOtherCase(written))
+        text += "; gemeint ist wohl „" + std::string(*name) + "“ (in Kleinbuchstaben)";
     return text;
+}
+
+std::string OtherCharacterText(std::string_view written) {
+    const std::size_t end = written.empty() ? 0 : CharacterEnd(written, 0);
+    if (end == written.size() && !written.empty())
+        if (const auto name = InvisibleName(written))
+            return "Ein " + *name + " wird übergangen";
+    return Quoted(written) + " wird übergangen";
+}
+
+std::string OpenAtEndText(std::string_view written) {
+    if (written == ";")
+        return "„;“ außerhalb einer Klammer: was folgt, zählt nicht zum Ergebnis";
+    if (written.size() <= 1)
+        return "Diese Klammer ist nicht geschlossen: ihr Inhalt zählt nicht zum Ergebnis";
+    // The deferred part before the bracket is lost with it.
+    std::string_view before = written.substr(0, written.size() - 1);
+    while (!before.empty() && (before.back() == ' ' || before.back() == '\t' ||
+                               before.back() == '\r' || before.back() == '\n'))
+        before.remove_suffix(1);
+    return "Die Klammer ist nicht geschlossen: sie und " + Quoted(before) +
+           " davor zählen nicht zum Ergebnis";
+}
+
+std::string FunctionFailedText(const Note& note, char decimalMark) {
+    const std::string call = "„" + std::string(FunctionName(note.function)) + "(" +
+                             FormatNumber(note.argument, decimalMark) + ")“";
+    // Only the hyperbolic functions grow beyond every number; the others
+    // fail where they are not defined.
+    if (note.function == FunctionId::Sinh || note.function == FunctionId::Cosh)
+        return call + ": Ergebnis zu groß";
+    return call + " ist nicht definiert";
 }
 
 }  // namespace
 
 std::string NoteText(const Note& note, std::string_view written, char decimalMark) {
-    Fillings fillings{written, {}, {}, {}};
-    if (note.kind == NoteKind::SecondDecimalPoint)
-        fillings.value = FormatNumber(ReadNumber(written), decimalMark);
-    if (note.hasFunction)
-        fillings.function = FunctionName(note.function);
-    if (note.kind == NoteKind::FunctionFailed)
-        fillings.argument = FormatNumber(note.argument, decimalMark);
-    return Filled(PhraseText(PhraseOf(note, written)), fillings);
+    const std::string quoted = Quoted(written);
+    const std::string function = note.hasFunction ? std::string(FunctionName(note.function)) : "";
+    switch (note.kind) {
+    case NoteKind::DivisionByZero: return "Division durch 0";
+    case NoteKind::FactorialBelowOne: return "Fakultät eines Werts unter 1";
+    case NoteKind::FactorialWithoutOperand: return "„!“ ohne Wert davor";
+    case NoteKind::FunctionFailed: return FunctionFailedText(note, decimalMark);
+    case NoteKind::TooDeep:
+        return "Zu tief verschachtelt: mehr als " + std::to_string(kDeepestLevel) +
+               " Klammern, Argumente und wartende Rechenzeichen ineinander";
+    case NoteKind::UnmatchedParenthesis: return "„)“ ohne öffnende Klammer";
+    case NoteKind::SecondDecimalPoint:
+        return quoted + " gelesen als " + FormatNumber(ReadNumber(written), decimalMark) +
+               (SecondSeparator(written) == ',' ? ": ein zweites Dezimalzeichen beendet die Zahl"
+                                                : ": ein zweiter Dezimalpunkt beendet die Zahl");
+    case NoteKind::PointBeforeThreeDigits: {
+        std::string whole(written);
+        std::erase(whole, '.');
+        return quoted + " gelesen als " + FormatNumber(ReadNumber(written), decimalMark) +
+               ", nicht als " + whole + ": der Punkt ist ein Dezimalzeichen";
+    }
+    case NoteKind::PrecedenceEnded:
+        return quoted + " beendet den Vorrang: " + Op(note.operators[0]) + " davor wird vor " +
+               Op(note.operators[1]) + " danach gerechnet";
+    case NoteKind::OperatorReplaced:
+        return quoted + ": " + Op(note.operators[1]) + " ersetzt " + Op(note.operators[0]) +
+               (note.operators[1] == '-' ? "; eine negative Zahl steht in Klammern, etwa 2" +
+                                               std::string(1, note.operators[0]) + "(-3)"
+                                         : "");
+    case NoteKind::OperatorWithoutOperand:
+        return quoted + " hat keinen Wert dahinter und wird übergangen";
+    case NoteKind::FunctionNotApplied:
+        return quoted + " wird übergangen: das Argument steht in Klammern direkt dahinter, etwa " +
+               std::string(written) + "(30)";
+    case NoteKind::FunctionBeforeValue:
+        return quoted +
+               " vor dem ersten Wert rechnet mit 0: in der Rechenart „Taschenrechner“ "
+               "steht eine Funktion hinter ihrem Wert, etwa „30 " +
+               function + "“";
+    case NoteKind::OneArgument:
+        return "„" + function + "“ vergleicht zwei Werte, etwa „" + function +
+               "(2;3)“ in der Rechenart „Mathematisch“; hier wird mit " +
+               FormatNumber(note.argument, decimalMark) + " verglichen";
+    case NoteKind::UnknownWord: return UnknownWordText(written);
+    case NoteKind::OtherCharacter: return OtherCharacterText(written);
+    case NoteKind::Percent:
+        return "„%“ wird übergangen: Zahlbrett rechnet nicht mit Prozent; 19 % von x ist x*19/100";
+    case NoteKind::UnusedOperand: return quoted + " wird nicht verwendet: kein Rechenzeichen davor";
+    case NoteKind::UnusedArguments:
+        if (!note.hasFunction)
+            return "Argumente ohne Funktion werden übergangen";
+        if (kFunctions[static_cast<std::size_t>(note.function)].takesFurtherArguments)
+            return "„" + function + "“ vergleicht nur zwei Werte: die weiteren werden übergangen";
+        return "„" + function + "“ nimmt nur ein Argument: die weiteren werden übergangen";
+    case NoteKind::OpenAtEnd: return OpenAtEndText(written);
+    case NoteKind::IgnoredInPocketMode:
+        return quoted + " wird in der Rechenart „Taschenrechner“ übergangen";
+    }
+    return quoted;
 }
 
 std::string PlaceText(std::size_t line, std::size_t column) {
@@ -153,9 +214,10 @@ std::optional<VariableNote> VariableTextNote(std::string_view text, std::string_
     const NumberReading reading = ReadNumberText(text);
     if (!reading.malformedAt || text.find_first_not_of(' ') == std::string_view::npos)
         return std::nullopt;
-    return VariableNote{*reading.malformedAt + 1,
-                        Filled(PhraseText(Phrase::VariableText),
-                               {written, FormatNumber(reading.value, decimalMark), {}, {}})};
+    // A text that ends too early: its last character.
+    const std::size_t column = std::min(*reading.malformedAt, text.size() - 1) + 1;
+    return VariableNote{
+        column, Quoted(written) + " gelesen als " + FormatNumber(reading.value, decimalMark)};
 }
 
 std::string Latin1ToUtf8(std::string_view text) {

@@ -326,30 +326,30 @@ void WindowTest::resultSaysItsNotes_data() {
     QTest::newRow("nothing to say") << kMathItem << "2+3*4"
                                     << "";
     QTest::newRow("superscript two") << kMathItem << "3\u00B2"
-                                     << "Zeile 1, Spalte 2: „²“ hat keine Wirkung";
+                                     << "Zeile 1, Spalte 2: „²“ wird übergangen";
     QTest::newRow("beyond Latin-1, as typed") << kMathItem << "3\u20AC"
-                                              << "Zeile 1, Spalte 2: „€“ hat keine Wirkung";
+                                              << "Zeile 1, Spalte 2: „€“ wird übergangen";
     QTest::newRow("in a later line")
         << kMathItem << "2+\nPI"
-        << "Zeile 2, Spalte 1: „PI“ ist kein bekannter Name und hat keine Wirkung";
+        << "Zeile 2, Spalte 1: „PI“ ist kein bekannter Name und wird übergangen; gemeint ist wohl "
+           "„pi“ (in Kleinbuchstaben)";
     QTest::newRow("Fehler") << kMathItem << "2)"
                             << "Zeile 1, Spalte 2: „)“ ohne öffnende Klammer";
-    QTest::newRow("failed function")
-        << kMathItem << "sqr(-1)"
-        << "Zeile 1, Spalte 1: Funktion außerhalb ihres Bereichs: sqr(-1)";
+    QTest::newRow("failed function") << kMathItem << "sqr(-1)"
+                                     << "Zeile 1, Spalte 1: „sqr(-1)“ ist nicht definiert";
     QTest::newRow("second point")
         << kPocketItem << "1.000,5"
-        << "Zeile 1, Spalte 1: „1.000,5“ gelesen als 1000: ein zweiter Dezimalpunkt beendet die "
+        << "Zeile 1, Spalte 1: „1.000,5“ gelesen als 1000: ein zweites Dezimalzeichen beendet die "
            "Zahl";
     QTest::newRow("the rest counted")
         << kPocketItem << "(2)+3;"
-        << "Zeile 1, Spalte 1: „(“ hat in der Taschenrechner-Rechenart keine Wirkung\n"
-           "Zeile 1, Spalte 3: „)“ hat in der Taschenrechner-Rechenart keine Wirkung\n"
-           "Zeile 1, Spalte 6: „;“ hat in der Taschenrechner-Rechenart keine Wirkung";
+        << "Zeile 1, Spalte 1: „(“ wird in der Rechenart „Taschenrechner“ übergangen\n"
+           "Zeile 1, Spalte 3: „)“ wird in der Rechenart „Taschenrechner“ übergangen\n"
+           "Zeile 1, Spalte 6: „;“ wird in der Rechenart „Taschenrechner“ übergangen";
     QTest::newRow("more than four")
-        << kMathItem << "%%%%%"
-        << "Zeile 1, Spalte 1: „%“ hat keine Wirkung\nZeile 1, Spalte 2: „%“ hat keine Wirkung\n"
-           "Zeile 1, Spalte 3: „%“ hat keine Wirkung\nZeile 1, Spalte 4: „%“ hat keine Wirkung\n"
+        << kMathItem << "&&&&&"
+        << "Zeile 1, Spalte 1: „&“ wird übergangen\nZeile 1, Spalte 2: „&“ wird übergangen\n"
+           "Zeile 1, Spalte 3: „&“ wird übergangen\nZeile 1, Spalte 4: „&“ wird übergangen\n"
            "… und 1 weiterer Hinweis";
 }
 

@@ -109,6 +109,11 @@ const TokenEdgeCase kTokenEdges[] = {
     {"a word inside the blanks", Mode::Math, "2+3 \t *4", {4, 1, "x"}},
     {"a ! typed after blanks", Mode::Math, "2^3  +1", {5, 0, "!"}},
     {"a * after a ) and blanks", Mode::Math, "2+(3)  \r\n4", {9, 0, "*"}},
+    // A word after an operand is read past to the token behind it, for the
+    // notes: an edit there or in the word decides again.
+    {"a * after a word", Mode::Math, "2+3abc 4", {7, 0, "*"}},
+    {"a name becomes a word before a *", Mode::Math, "2+3sin*4", {6, 0, "x"}},
+    {"a character between the word and *", Mode::Math, "2+3abc*4", {6, 0, "%"}},
     {"a ! after an operand", Mode::Math, "2+3^2", {5, 0, "!"}},
     {"CR LF split by a digit", Mode::Math, "2+\r\n3", {3, 0, "4"}},
     {"the LF of a CR LF removed", Mode::Pocket, "2+\r\n3*4", {3, 1, ""}},
@@ -133,6 +138,10 @@ const TokenEdgeCase kTokenEdges[] = {
     {"an error before the tail", Mode::Math, "1+1+1+1+1+1+1+1+1+1", {0, 1, "1/0"}},
     {"an open parenthesis before the tail", Mode::Math, "1+2+3+4+5+6+7+8+9", {1, 0, "*(2"}},
     {"a note in the tail", Mode::Math, "1+1+1+1+1+1 x+1+1", {0, 1, "5"}},
+    // A note made behind the edit that reaches back into it.
+    {"an operator replaced across the edit", Mode::Math, "1+ +5+1+1+1+1+1", {2, 0, "+"}},
+    {"an operator replaced across the edit, pocket", Mode::Pocket, "1+  +5+1+1+1+1", {3, 0, "*"}},
+    {"an open group's note from before the edit", Mode::Math, "(1+2+3+4+5+6+7", {2, 1, "9"}},
 };
 INSTANTIATE_TEST_SUITE_P(ShortTexts, EditAtTokenEdge, testing::ValuesIn(kTokenEdges));
 
@@ -346,7 +355,7 @@ TEST_P(ReplayAfterEdit, WalksAboutOneSpacing) {
     EXPECT_EQ(work.replaysStarted, 1U) << c.label;
     EXPECT_LE(work.bytesWalked, 2 * kTestSpacing) << c.label;
     EXPECT_GT(work.stepsReplayed, before.size() / std::strlen(c.piece) / 2) << c.label;
-    EXPECT_EQ(work.stoppedForMissingChain + work.stoppedForValueError, 0U) << c.label;
+    EXPECT_EQ(work.ReplaysStopped(), 0U) << c.label;
 }
 
 const ReplayCase kReplays[] = {

@@ -73,7 +73,9 @@ const NotesCase kCases[] = {
     {"0!", kMath, {{FactorialBelowOne, 1, 2}}},
     {"0!", kPocket, {{FactorialBelowOne, 1, 2}}},
     {"sqr(-1)", kMath, {{FunctionFailed, 1, 1}}},
-    {"sqr(-1)", kPocket, {{IgnoredInPocketMode, 1, 4}, {IgnoredInPocketMode, 1, 7}}},
+    {"sqr(-1)",
+     kPocket,
+     {{FunctionBeforeValue, 1, 1}, {IgnoredInPocketMode, 1, 4}, {IgnoredInPocketMode, 1, 7}}},
     {"2)", kMath, {{UnmatchedParenthesis, 1, 2}}},
     {"2)", kPocket, {{IgnoredInPocketMode, 1, 2}}},
     // Taken as written: nothing to say.
@@ -85,8 +87,13 @@ const NotesCase kCases[] = {
     {"1/0+2/0+0!", kMath, {{DivisionByZero, 1, 3}}},
     {"!+1/0", kPocket, {{FactorialWithoutOperand, 1, 1}}},
     {"(!)", kMath, {{FactorialWithoutOperand, 1, 2}}},
-    // A deferred division completes at the token that ends it.
-    {"1+2/0^2;", kMath, {{DivisionByZero, 1, 8}, {OpenAtEnd, 1, 8}}},
+    // A division by zero at its divisor, also where it completes later, and
+    // a group as a divisor where it starts.
+    {"1+2/0^2;", kMath, {{DivisionByZero, 1, 5}, {OpenAtEnd, 1, 8}}},
+    {"1/0^2", kMath, {{DivisionByZero, 1, 3}}},
+    {"1/ 0^(1+1) *3", kMath, {{DivisionByZero, 1, 4}}},
+    {"1/(1-1)", kMath, {{DivisionByZero, 1, 3}}},
+    {"1/sin(0)", kMath, {{DivisionByZero, 1, 3}}},
     // Arguments that count for nothing, at their ";".
     {"max(1;2;3)", kMath, {{UnusedArguments, 1, 8}}},
     {"sin(30;60)", kMath, {{UnusedArguments, 1, 7}}},
@@ -98,13 +105,58 @@ const NotesCase kCases[] = {
     {"2+3=4", kMath, {}},
     // The outermost open bracket, though deeper levels opened after it.
     {"1+(2*(3", kMath, {{OpenAtEnd, 1, 3}}},
-    {"(1+2)(3+4)", kMath, {{UnusedOperand, 1, 10}}},
+    {"(1+2)(3+4)", kMath, {{UnusedOperand, 1, 6}}},
+    {"2 sin(30)", kMath, {{UnusedOperand, 1, 3}}},
     // Lines and columns of the field.
-    {"7\r\n\r\n 2%", kMath, {{UnusedOperand, 3, 2}, {OtherCharacter, 3, 3}}},
+    {"7\r\n\r\n 2%", kMath, {{UnusedOperand, 3, 2}, {Percent, 3, 3}}},
     {"\r\n\r\n  x", kPocket, {{UnknownWord, 3, 3}}},
+    {"1\r2\n\r3", kMath, {{UnusedOperand, 2, 1}, {UnusedOperand, 4, 1}}},
     // A number too long to be read on the fast way.
     {"12345678901234567890.5.5", kMath, {{SecondDecimalPoint, 1, 1}}},
     {"12345678901234567890.5", kMath, {}},
+    // A word or character after an operand that kept a tighter operator
+    // from deferring the waiting one; where there is none, it is skipped.
+    {"2+3abc*4", kMath, {{PrecedenceEnded, 1, 4}}},
+    {"2+3 % \xA0 *4", kMath, {{PrecedenceEnded, 1, 5}}},
+    {"2^3abc!", kMath, {{PrecedenceEnded, 1, 4}}},
+    {"2+3abc*4", kPocket, {{UnknownWord, 1, 4}}},
+    {"2+3abc+4", kMath, {{UnknownWord, 1, 4}}},
+    {"2*3abc*4", kMath, {{UnknownWord, 1, 4}}},
+    {"3abc*4", kMath, {{UnknownWord, 1, 2}}},
+    {"2+3sin*4", kMath, {{FunctionNotApplied, 1, 4}}},
+    // An operator replaced by the next.
+    {"2*-3", kMath, {{OperatorReplaced, 1, 2}}},
+    {"2*-3", kPocket, {{OperatorReplaced, 1, 2}}},
+    {"2^ \r\n-2", kMath, {{OperatorReplaced, 1, 2}}},
+    {"-5+(-3)", kMath, {}},
+    {"-5+(-3)", kPocket, {{IgnoredInPocketMode, 1, 4}, {IgnoredInPocketMode, 1, 7}}},
+    // An operator whose term ends before it had an operand.
+    {"5-", kMath, {{OperatorWithoutOperand, 1, 2}}},
+    {"5- ", kPocket, {{OperatorWithoutOperand, 1, 2}}},
+    {"2+!", kMath, {{OperatorWithoutOperand, 1, 2}}},
+    {"2+!", kPocket, {{OperatorWithoutOperand, 1, 2}}},
+    {"(2+)*3", kMath, {{OperatorWithoutOperand, 1, 3}}},
+    {"max(2+;3)", kMath, {{OperatorWithoutOperand, 1, 6}}},
+    {"2+!3", kMath, {}},
+    // A function that does nothing.
+    {"sin(30)",
+     kPocket,
+     {{FunctionBeforeValue, 1, 1}, {IgnoredInPocketMode, 1, 4}, {IgnoredInPocketMode, 1, 7}}},
+    {"30 sin", kPocket, {}},
+    {"sin30", kMath, {{FunctionNotApplied, 1, 1}}},
+    {"sin cos(0)", kMath, {{FunctionNotApplied, 1, 1}}},
+    {"sin 2+3*(4)", kMath, {{FunctionNotApplied, 1, 1}}},
+    {"sin 2*(30)", kMath, {}},
+    // max and min with one argument.
+    {"max(2)", kMath, {{OneArgument, 1, 1}}},
+    {"1+min (2+3*4)", kMath, {{OneArgument, 1, 3}}},
+    {"3 max", kPocket, {{OneArgument, 1, 3}}},
+    // What an open bracket leaves out, from where it starts.
+    {"2+3*(4", kMath, {{OpenAtEnd, 1, 3}}},
+    {"2-3*4^(5", kMath, {{OpenAtEnd, 1, 3}}},
+    {"2*(1+1)+3*(4", kMath, {{OpenAtEnd, 1, 9}}},
+    {"19%", kMath, {{Percent, 1, 3}}},
+    {"19%", kPocket, {{Percent, 1, 3}}},
 };
 
 class Notes : public testing::TestWithParam<NotesCase> {};
@@ -130,12 +182,72 @@ TEST(Notes, FailedFunctionKeepsItsNameAndArgument) {
 
 TEST(Notes, KeepTheFirstInTextOrderAndCountTheRest) {
     // The open "(" is found last but comes first.
-    const PassOutcome outcome = EvaluatePass("(%%%%%", Mode::Math, {});
+    const PassOutcome outcome = EvaluatePass("(&&&&&", Mode::Math, {});
     EXPECT_EQ(PlacesOf(outcome.notes), (std::vector<Place>{{OpenAtEnd, 1, 1},
                                                            {OtherCharacter, 1, 2},
                                                            {OtherCharacter, 1, 3},
                                                            {OtherCharacter, 1, 4}}));
     EXPECT_EQ(outcome.notes.Total(), 6u);
+}
+
+// The cause of "Error" and the ")" of "Fehler" come first, however many
+// notes lie before them.
+struct CauseCase {
+    const char* text;
+    Mode mode;
+    std::vector<Place> kept;
+    std::size_t total;
+};
+
+void PrintTo(const CauseCase& c, std::ostream* os) { *os << "'" << c.text << "'"; }
+
+class CauseFirst : public testing::TestWithParam<CauseCase> {};
+
+TEST_P(CauseFirst, ThenTheOthersInTextOrder) {
+    const CauseCase& c = GetParam();
+    const PassOutcome outcome = EvaluatePass(c.text, c.mode, {});
+    EXPECT_EQ(PlacesOf(outcome.notes), c.kept);
+    EXPECT_EQ(outcome.notes.Total(), c.total);
+}
+
+const CauseCase kCauses[] = {
+    {"A B C D 2)",
+     kMath,
+     {{UnmatchedParenthesis, 1, 10}, {UnknownWord, 1, 1}, {UnknownWord, 1, 3}, {UnknownWord, 1, 5}},
+     5},
+    {"A B C D 1/0",
+     kMath,
+     {{DivisionByZero, 1, 11}, {UnknownWord, 1, 1}, {UnknownWord, 1, 3}, {UnknownWord, 1, 5}},
+     5},
+    {"x 1/0 y)",
+     kMath,
+     {{UnmatchedParenthesis, 1, 8},
+      {DivisionByZero, 1, 5},
+      {UnknownWord, 1, 1},
+      {UnknownWord, 1, 7}},
+     4},
+    {"sin(30)+cos(0)/0",
+     kPocket,
+     {{DivisionByZero, 1, 16},
+      {FunctionBeforeValue, 1, 1},
+      {IgnoredInPocketMode, 1, 4},
+      {IgnoredInPocketMode, 1, 7}},
+     6},
+};
+INSTANTIATE_TEST_SUITE_P(Texts, CauseFirst, testing::ValuesIn(kCauses));
+
+// "3.500" reads as 3.5: said where the decimal mark is ",", and a "." there
+// is likely meant to group thousands.
+TEST(Notes, PointBeforeThreeDigitsWhereTheMarkIsAComma) {
+    PassInputs comma;
+    comma.decimalMark = ',';
+    for (const char* text : {"3.500*12", "1+12.345"})
+        EXPECT_EQ(EvaluatePass(text, Mode::Math, comma).notes.Kept().front().kind,
+                  PointBeforeThreeDigits)
+            << text;
+    for (const char* text : {"3,500", ".500", "3.5000", "3.50"})
+        EXPECT_TRUE(EvaluatePass(text, Mode::Pocket, comma).notes.Empty()) << text;
+    EXPECT_TRUE(EvaluatePass("3.500", Mode::Math, {}).notes.Empty());
 }
 
 TEST(Notes, TooDeepIsTheCauseOfTheError) {

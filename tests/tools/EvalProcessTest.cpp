@@ -107,15 +107,16 @@ std::ostream& operator<<(std::ostream& out, const NotesCase& c) { return out << 
 
 const NotesCase kNotesCases[] = {
     {"NothingToSay", {}, "2+3*4\n", ""},
-    {"OtherCharacterInLatin1", {}, "3\xB2\n", "1:1:2: „²“ hat keine Wirkung\n"},
+    {"OtherCharacterInLatin1", {}, "3\xB2\n", "1:1:2: „²“ wird übergangen\n"},
     {"UnknownWords",
      {"--mode", "pocket"},
      "PI*2\n",
-     "1:1:1: „PI“ ist kein bekannter Name und hat keine Wirkung\n"},
+     "1:1:1: „PI“ ist kein bekannter Name und wird übergangen; gemeint ist wohl „pi“ (in "
+     "Kleinbuchstaben)\n"},
     {"OpenParenthesis",
      {},
      "(2+3\n",
-     "1:1:1: Die Klammer wird nie geschlossen: ihr Inhalt zählt nicht zum Ergebnis\n"},
+     "1:1:1: Diese Klammer ist nicht geschlossen: ihr Inhalt zählt nicht zum Ergebnis\n"},
     {"CountsTextsFromOne",
      {"2", "-"},
      "4\n2 3\n",
@@ -123,26 +124,105 @@ const NotesCase kNotesCases[] = {
     {"SecondPointWithCommaMark",
      {"--mark", ","},
      "1.000,5\n",
-     "1:1:1: „1.000,5“ gelesen als 1000: ein zweiter Dezimalpunkt beendet die Zahl\n"},
+     "1:1:1: „1.000,5“ gelesen als 1000: ein zweites Dezimalzeichen beendet die Zahl\n"},
     {"FailedFunctionWithItsArgument",
      {"--mark", ","},
      "sqr(-1,5)\n",
-     "1:1:1: Funktion außerhalb ihres Bereichs: sqr(-1,5)\n"},
+     "1:1:1: „sqr(-1,5)“ ist nicht definiert\n"},
     {"UnmatchedParenthesis", {}, "2)\n", "1:1:2: „)“ ohne öffnende Klammer\n"},
     {"PlaceInALaterLine", {}, "1+\\r\\n2/0\n", "1:2:3: Division durch 0\n"},
     {"VariableBeforeTheFirstLine",
      {"--b", "1.5x", "--c", " "},
      "b\n",
-     "b:1:4: „1.5x“ gelesen als 15\n"},
+     "b:4: „1.5x“ gelesen als 15\n"},
+    {"VariableTextThatEndsTooEarly", {"--a", "1e"}, "a\n", "a:2: „1e“ gelesen als 1\n"},
     {"TheRestCounted",
      {"--mode", "pocket"},
      "((((((\n",
-     "1:1:1: „(“ hat in der Taschenrechner-Rechenart keine Wirkung\n"
-     "1:1:2: „(“ hat in der Taschenrechner-Rechenart keine Wirkung\n"
-     "1:1:3: „(“ hat in der Taschenrechner-Rechenart keine Wirkung\n"
-     "1:1:4: „(“ hat in der Taschenrechner-Rechenart keine Wirkung\n"
+     "1:1:1: „(“ wird in der Rechenart „Taschenrechner“ übergangen\n"
+     "1:1:2: „(“ wird in der Rechenart „Taschenrechner“ übergangen\n"
+     "1:1:3: „(“ wird in der Rechenart „Taschenrechner“ übergangen\n"
+     "1:1:4: „(“ wird in der Rechenart „Taschenrechner“ übergangen\n"
      "1: … und 2 weitere Hinweise\n"},
     {"NoneAfterAFault", {}, "%10^5000\n", ""},
+    // One column for each character as typed in UTF-8, and quoted as typed.
+    {"Utf8Character", {}, "3\xC2\xB2\n", "1:1:2: „²“ wird übergangen\n"},
+    {"Utf8BeforeTheDivisor",
+     {},
+     "\xE2\x82\xAC"
+     "1/0\n",
+     "1:1:4: Division durch 0\n1:1:1: „€“ wird übergangen\n"},
+    {"BeyondTheBasicPlane", {}, "\xF0\x9F\x98\x80+1\n", "1:1:1: „😀“ wird übergangen\n"},
+    {"InvisibleCharactersNamed",
+     {},
+     "1\x07+2\xC2\xA0\n",
+     "1:1:2: Ein Steuerzeichen U+0007 wird übergangen\n"
+     "1:1:5: Ein geschütztes Leerzeichen (U+00A0) wird übergangen\n"},
+    {"LongWordShortened",
+     {},
+     "2+abcdefghijklmnopqrstuvwxyz\n",
+     "1:1:3: „abcdefghij…qrstuvwxyz“ ist kein bekannter Name und wird übergangen\n"},
+    // Cause first, however many notes lie before it.
+    {"CauseFirst",
+     {},
+     "A B C D 2)\n",
+     "1:1:10: „)“ ohne öffnende Klammer\n"
+     "1:1:1: „A“ ist kein bekannter Name und wird übergangen; gemeint ist wohl „a“ (in "
+     "Kleinbuchstaben)\n"
+     "1:1:3: „B“ ist kein bekannter Name und wird übergangen; gemeint ist wohl „b“ (in "
+     "Kleinbuchstaben)\n"
+     "1:1:5: „C“ ist kein bekannter Name und wird übergangen; gemeint ist wohl „c“ (in "
+     "Kleinbuchstaben)\n"
+     "1: … und 1 weiterer Hinweis\n"},
+    // The misreadings that used to go unsaid, in both modes.
+    {"PrecedenceEnded",
+     {},
+     "2+3abc*4\n",
+     "1:1:4: „abc“ beendet den Vorrang: „+“ davor wird vor „*“ danach gerechnet\n"},
+    {"OperatorReplaced",
+     {"--mode", "pocket"},
+     "2*-3\n",
+     "1:1:2: „*-“: „-“ ersetzt „*“; eine negative Zahl steht in Klammern, etwa 2*(-3)\n"},
+    {"OperatorWithoutOperand",
+     {},
+     "5-\n",
+     "1:1:2: „-“ hat keinen Wert dahinter und wird übergangen\n"},
+    {"FunctionNotApplied",
+     {},
+     "sin30\n",
+     "1:1:1: „sin“ wird übergangen: das Argument steht in Klammern direkt dahinter, etwa "
+     "sin(30)\n"},
+    {"FunctionBeforeValue",
+     {"--mode", "pocket"},
+     "sqr 4\n",
+     "1:1:1: „sqr“ vor dem ersten Wert rechnet mit 0: in der Rechenart „Taschenrechner“ steht "
+     "eine Funktion hinter ihrem Wert, etwa „30 sqr“\n"},
+    {"OneArgument",
+     {},
+     "max(2+3*4)\n",
+     "1:1:1: „max“ vergleicht zwei Werte, etwa „max(2;3)“ in der Rechenart „Mathematisch“; hier "
+     "wird mit 12 verglichen\n"},
+    {"OpenBracketWithThePartBeforeIt",
+     {},
+     "2+3*(4\n",
+     "1:1:3: Die Klammer ist nicht geschlossen: sie und „3*“ davor zählen nicht zum Ergebnis\n"},
+    {"Percent",
+     {"--mode", "pocket"},
+     "19%\n",
+     "1:1:3: „%“ wird übergangen: Zahlbrett rechnet nicht mit Prozent; 19 % von x ist x*19/100\n"},
+    {"PointBeforeThreeDigits",
+     {"--mark", ","},
+     "3.500*12\n",
+     "1:1:1: „3.500“ gelesen als 3,5, nicht als 3500: der Punkt ist ein Dezimalzeichen\n"},
+    {"OverflowOfAFunction",
+     {"--a", "1e4000"},
+     "sinh(a)\n",
+     "1:1:1: „sinh(1E4000)“: Ergebnis zu groß\n"},
+    {"TooDeep",
+     {},
+     std::string(100, '(') + "\n",
+     "1:1:100: Zu tief verschachtelt: mehr als 99 Klammern, Argumente und wartende "
+     "Rechenzeichen ineinander\n"},
 };
 
 class EvalNotes : public ::testing::TestWithParam<NotesCase> {};

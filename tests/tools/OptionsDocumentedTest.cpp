@@ -7,9 +7,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "engine/Notes.h"
 #include "tools/CommandLine.h"
 
 namespace zahlbrett::eval::testing {
@@ -38,6 +40,15 @@ TEST(OptionsDocumented, InHelpAndManualPage) {
             EXPECT_NE(manual.find(value), std::string::npos) << option.name << " " << value;
         }
     }
+}
+
+// The page says how many notes of a text have a line, as many as a pass keeps.
+TEST(OptionsDocumented, KeptNotesAsManyAsAPassKeeps) {
+    static constexpr std::string_view kNumbers[] = {"no",   "one", "two",   "three", "four",
+                                                    "five", "six", "seven", "eight"};
+    static_assert(PassNotes::kKept < std::size(kNumbers));
+    const std::string said = "the first " + std::string(kNumbers[PassNotes::kKept]) + " notes";
+    EXPECT_NE(ManualPageText().find(said), std::string::npos) << said;
 }
 
 TEST(OptionsDocumented, ParserTakesEachListedValue) {

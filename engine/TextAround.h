@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "engine/CharClass.h"
+
+// The text around a token, as the notes need it: the token before it, where
+// a term starts, which function name came last. The modes keep no places of
+// their own for these, so the notes cost nothing until they are made; all but
+// the inline ones run only where a note is made.
+
+namespace zahlbrett {
+
+// `end` moved back over blanks, tabs and line breaks.
+inline std::size_t BlanksBefore(std::string_view text, std::size_t end) {
+    while (end != 0 && ClassOf(text[end - 1]) == kOtherClass)
+        --end;
+    return end;
+}
+
+// The binary operator ("+", "-", "*", "/", "^") that the token at `at` comes
+// right after, blanks and line breaks between them and, with
+// `pastFactorials`, any "!" too; null if there is none.
+inline const char* OperatorRightBefore(std::string_view text, const char* at,
+                                       bool pastFactorials = false) {
+    const char* begin = text.data();
+    for (;;) {
+        while (at != begin && ClassOf(at[-1]) == kOtherClass)
+            --at;
+        if (at == begin)
+            return nullptr;
+        if (pastFactorials && at[-1] == '!') {
+            --at;
+            continue;
+        }
+        return IsBinaryOperator(at[-1]) ? at - 1 : nullptr;
+    }
+}
+
+// Where a run of blanks, words and other characters that ends at `end`
+// starts. After an operand, the mathematical mode reads past such a run to
+// the token behind it (NotePrecedenceEnded): what it decides there holds
+// while the run and the byte after it stay as they are.
+inline std::size_t WordsAndBlanksBefore(std::string_view text, std::size_t end) {
+    while (end != 0) {
+        const char c = ClassOf(text[end - 1]);
+        if (c != kOtherClass && c != kWordClass && c != kStrayClass)
+            break;
+        --end;
+    }
+    return end;
+}
+
+// Where the term that ends at `end` starts: behind the nearest operator of a
+// rank up to `rank` outside the brackets it holds, or behind a "(", ";" or
+// "=" that opened it; blanks left out.
+std::size_t TermStart(std::string_view text, std::size_t end, int rank);
+
+// The last function name that ends at or before `end`; empty if none.
+std::string_view LastFunctionName(std::string_view text, std::size_t end);
+
+}  // namespace zahlbrett
