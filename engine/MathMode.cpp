@@ -288,7 +288,9 @@ typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::TakeOperand(char
         return OpenLevel(waiting, currentValue_, false, at);
     if (waitingRank == 0) [[unlikely]]
         context_.AddNote(NoteKind::UnusedOperand, at);
-    else if (lookahead == kWordClass || lookahead == kStrayClass) [[unlikely]]
+    else if ((lookahead == kWordClass || lookahead == kStrayClass) &&
+             Rank(AfterWordsAndBlanks(tokens_.Cursor(), context_.text.end())) > waitingRank)
+        [[unlikely]]
         tokens_.SkipTo(NotePrecedenceEnded(tokens_, waiting, context_));
     StepOfLevelZero(waiting, currentValue_);
     ApplyOperator(levels_.value[level_], waiting, currentValue_, context_, at);

@@ -55,6 +55,17 @@ inline std::size_t WordsAndBlanksBefore(std::string_view text, std::size_t end) 
     return end;
 }
 
+// The first character from `at` on that is none of a run of blanks, words
+// and other characters; "=" at the end of the text.
+inline char AfterWordsAndBlanks(const char* at, const char* end) {
+    for (; at != end; ++at) {
+        const char c = ClassOf(*at);
+        if (c != kOtherClass && c != kWordClass && c != kStrayClass)
+            return *at;
+    }
+    return kEndClass;
+}
+
 // Where the term that ends at `end` starts: behind the nearest operator of a
 // rank up to `rank` outside the brackets it holds, or behind a "(", ";" or
 // "=" that opened it; blanks left out.

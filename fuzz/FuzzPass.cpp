@@ -83,11 +83,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!SameOutcome(first, second))
         __builtin_trap();
 
-    // The notes lie in the text, in text order.
+    // The notes lie in the text, none past its end: the causes first, then
+    // the others in text order.
     std::size_t previous = 0;
+    bool othersBegun = false;
     for (const Note& note : first.notes.Kept()) {
-        if (note.offset < previous || note.offset + note.length > pass.text.size())
+        if (note.length == 0 || note.offset + note.length > pass.text.size())
             __builtin_trap();
+        if (IsCause(note.kind)) {
+            if (othersBegun)
+                __builtin_trap();
+            continue;
+        }
+        if (note.offset < previous)
+            __builtin_trap();
+        othersBegun = true;
         previous = note.offset;
     }
 

@@ -3,7 +3,8 @@
 
 #include "tools/FieldText.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "app/notes/NoteText.h"
 #include "engine/Evaluation.h"
@@ -36,7 +37,17 @@ std::size_t NextCharacter(std::string_view text, std::size_t i, char32_t& code) 
 }  // namespace
 
 bool HasEightBitBytes(std::string_view text) {
-    return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    // Eight bytes at a time: every line is asked.
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + sizeof high <= text.size(); i += sizeof high) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        high |= word;
+    }
+    for (; i < text.size(); ++i)
+        high |= static_cast<unsigned char>(text[i]);
+    return (high & 0x8080808080808080u) != 0;
 }
 
 std::string FieldText(std::string_view utf8) {

@@ -9,10 +9,12 @@
 #include <exception>
 #include <string>
 
+#include <charconv>
 #include <clocale>
 #include <string_view>
 
 #include <langinfo.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/Evaluation.h"
@@ -34,6 +36,13 @@ using namespace zahlbrett;
 constexpr int kExitFailure = 1;
 constexpr int kExitFault = 2;
 constexpr int kExitUsage = 64;
+
+bool SameFile(int fd, int other) {
+    struct stat file;
+    struct stat otherFile;
+    return fstat(fd, &file) == 0 && fstat(other, &otherFile) == 0 &&
+           file.st_dev == otherFile.st_dev && file.st_ino == otherFile.st_ino;
+}
 
 // Writes the outcome line of each text it is given.
 class Evaluator {
@@ -63,30 +72,42 @@ public:
             output_.Append("\n");
         }
         if (options_.notes && !outcome.notes.Empty()) [[unlikely]] {
-            // After the line they are about, where both streams meet.
-            output_.Flush();
-            const std::string notes = eval::NoteLines(std::to_string(evaluated_), text,
-                                                      utf8_ ? typed : std::string_view(),
-                                                      outcome.notes, options_.decimalMark);
-            std::fwrite(notes.data(), 1, notes.size(), stderr);
+            char label[24];
+            const auto labelEnd = std::to_chars(label, label + sizeof label, evaluated_).ptr;
+            // Quoted from the UTF-8 text only where it differs from the 8-bit.
+            noteLines_.clear();
+            eval::AppendNoteLines(noteLines_, {label, labelEnd}, text,
+                                  field.empty() ? std::string_view() : typed, outcome.notes,
+                                  options_.decimalMark);
+            notes_.Append(noteLines_);
         }
     }
 
     // The output goes out whenever the input keeps the evaluator waiting, so
     // that a program driving it line by line gets each answer at once.
     void EvaluateLines() {
-        eval::LineReader reader(STDIN_FILENO, [this] { output_.Flush(); });
+        eval::LineReader reader(STDIN_FILENO, [this] { Finish(); });
         while (const auto line = reader.Next())
             Evaluate({line->data(), eval::DecodeEscapes(line->data(), line->size())});
     }
 
-    void Finish() { output_.Flush(); }
+    void Finish() {
+        output_.Flush();
+        errors_.Flush();
+    }
 
 private:
     const eval::EvalOptions& options_;
     const Variables& variables_;
     const bool utf8_;
     eval::OutputBuffer output_{STDOUT_FILENO};
+    eval::OutputBuffer errors_{STDERR_FILENO};
+    // Where both streams go to one file (a terminal, "2>&1"), the notes go
+    // with the output, after the line they are about; otherwise each stream
+    // is written in blocks of its own.
+    eval::OutputBuffer& notes_ = SameFile(STDOUT_FILENO, STDERR_FILENO) ? output_ : errors_;
+    // The notes of one text, in room kept from text to text.
+    std::string noteLines_;
     // The texts evaluated so far.
     std::size_t evaluated_ = 0;
 };

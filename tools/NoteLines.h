@@ -15,8 +15,9 @@ namespace zahlbrett::eval {
 // "LABEL:LINE:COLUMN: TEXT" for each kept note, then "LABEL: ..." for the
 // rest. `text`: the evaluated text; `typed`: the text as typed in UTF-8
 // (see FieldText), or empty when `text` is Latin-1 as typed.
-std::string NoteLines(std::string_view label, std::string_view text, std::string_view typed,
-                      const PassNotes& notes, char decimalMark);
+// Appended to `lines`, so that a caller may keep its room from text to text.
+void AppendNoteLines(std::string& lines, std::string_view label, std::string_view text,
+                     std::string_view typed, const PassNotes& notes, char decimalMark);
 
 // The lines for the variable texts read otherwise than written, labelled with
 // the variable's letter: "LETTER:COLUMN: TEXT". Throws the EMathError of a text that does not fit.

@@ -4,9 +4,7 @@
 #include "app/notes/NoteText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <vector>
 
 #include "engine/Names.h"
 #include "numeric/NumberText.h"
@@ -54,22 +52,40 @@ std::optional<std::string> InvisibleName(std::string_view character) {
 // `written` in German quotes, invisible characters named, a long text
 // shortened to its ends.
 std::string Quoted(std::string_view written) {
-    std::vector<std::string_view> characters;
-    for (std::size_t i = 0; i < written.size();) {
+    // The usual case, a short text of visible ASCII characters, as it is.
+    if (written.size() <= kLongestQuote &&
+        std::ranges::all_of(written, [](char c) { return c >= ' ' && c < 0x7F; })) {
+        std::string quoted;
+        quoted.reserve(written.size() + 6);
+        quoted += "„";
+        quoted += written;
+        quoted += "“";
+        return quoted;
+    }
+    const auto count = static_cast<std::size_t>(std::ranges::count_if(
+        written, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    std::string quoted;
+    quoted.reserve(written.size() + 8);
+    quoted += "„";
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < written.size(); ++n) {
         const std::size_t end = CharacterEnd(written, i);
-        characters.push_back(written.substr(i, end - i));
+        if (count > kLongestQuote && n == kQuotedEnds) {
+            quoted += "…";
+            // On to the last characters.
+            for (; n + kQuotedEnds < count; ++n)
+                i = CharacterEnd(written, i);
+            continue;
+        }
+        const std::string_view character = written.substr(i, end - i);
+        if (const auto invisible = InvisibleName(character))
+            quoted += "‹" + *invisible + "›";
+        else
+            quoted += character;
         i = end;
     }
-    std::string quoted = "„";
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        if (characters.size() > kLongestQuote && i == kQuotedEnds) {
-            quoted += "…";
-            i = characters.size() - kQuotedEnds;
-        }
-        const auto invisible = InvisibleName(characters[i]);
-        quoted += invisible ? "‹" + *invisible + "›" : std::string(characters[i]);
-    }
-    return quoted + "“";
+    quoted += "“";
+    return quoted;
 }
 
 std::string Op(char op) { return std::string("„") + op + "“"; }
@@ -77,9 +93,10 @@ std::string Op(char op) { return std::string("„") + op + "“"; }
 // A name of the table that differs from `word` only in case, such as "pi"
 // for "PI".
 std::optional<std::string_view> NameInOtherCase(std::string_view word) {
-    const auto lower = [](char c) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    };
+    if (word.size() > kLongestName)
+        return std::nullopt;
+    // Names and words are of ASCII letters only.
+    const auto lower = [](char c) { return static_cast<char>(c | 0x20); };
     std::optional<std::string_view> found;
     names_detail::ForEachName([&](std::string_view name) {
         if (!found && name.size() == word.size() &&
@@ -97,8 +114,11 @@ char SecondSeparator(std::string_view written) {
     return second == std::string_view::npos ? '.' : written[second];
 }
 
-std::string UnknownWordText(std::string_view written) {
-    std::string text = Quoted(written) + " ist kein bekannter Name und wird übergangen";
+std::string UnknownWordText(std::string_view written, const std::string& quoted) {
+    std::string text;
+    text.reserve(quoted.size() + 96);
+    text += quoted;
+    text += " ist kein bekannter Name und wird übergangen";
     if (const auto name = NameInOtherCase(written))
         text += "; gemeint ist wohl „" + std::string(*name) + "“ (in Kleinbuchstaben)";
     return text;
@@ -182,7 +202,7 @@ std::string NoteText(const Note& note, std::string_view written, char decimalMar
         return "„" + function + "“ vergleicht zwei Werte, etwa „" + function +
                "(2;3)“ in der Rechenart „Mathematisch“; hier wird mit " +
                FormatNumber(note.argument, decimalMark) + " verglichen";
-    case NoteKind::UnknownWord: return UnknownWordText(written);
+    case NoteKind::UnknownWord: return UnknownWordText(written, quoted);
     case NoteKind::OtherCharacter: return OtherCharacterText(written);
     case NoteKind::Percent:
         return "„%“ wird übergangen: Zahlbrett rechnet nicht mit Prozent; 19 % von x ist x*19/100";

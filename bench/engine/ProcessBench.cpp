@@ -80,8 +80,8 @@ InputFile ExpressionFile(std::size_t megabytes) {
 // with the file on its standard input and its output thrown away; measures
 // the wall time from start to end, and the program's own processor time and
 // peak resident size.
-ProcessRun RunWithInput(const std::vector<std::string>& command,
-                        const std::filesystem::path& input) {
+ProcessRun RunWithInput(const std::vector<std::string>& command, const std::filesystem::path& input,
+                        const std::filesystem::path& errors = "/dev/null") {
     std::vector<std::string> launcher{ZAHLBRETT_CHILD_USAGE_PATH};
     launcher.insert(launcher.end(), command.begin(), command.end());
     const std::string& program = command.front();
@@ -90,7 +90,8 @@ ProcessRun RunWithInput(const std::vector<std::string>& command,
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid =
         testsupport::SpawnChild(launcher, {.input = testsupport::FileAt{input},
-                                           .output = testsupport::Descriptor{report.WriteEnd()}});
+                                           .output = testsupport::Descriptor{report.WriteEnd()},
+                                           .errors = testsupport::FileAt{errors}});
     report.CloseWriteEnd();
     std::string usage;
     char block[64];
@@ -212,6 +213,38 @@ void BM_ShortLines(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(lines.Bytes()));
 }
 BENCHMARK(BM_ShortLines)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The million short lines with a note each ("123+456.78 x": a word that is
+// no name, as a pasted column with its unit has), run with --notes into a file of their own and
+// without; the iteration time is the wall time with the notes. The ratio of processor times is what
+// the notes cost.
+void BM_ShortLinesWithNotes(benchmark::State& state) {
+    std::string text;
+    for (const char c : GenerateShortLines(1'000'000))
+        text += c == '\n' ? " x\n" : std::string_view(&c, 1);
+    const InputFile lines("noted", text);
+    const std::filesystem::path notes = lines.Path().string() + ".notes";
+    RunTotals floor;
+    RunTotals plain;
+    RunTotals noted;
+    const bool done = RunIterations(state, [&] {
+        floor.Add(RunWithInput({ZAHLBRETT_LINE_FLOOR_PATH}, lines.Path()));
+        plain.Add(RunWithInput({ZAHLBRETT_EVAL_PATH}, lines.Path()));
+        const ProcessRun run = RunWithInput({ZAHLBRETT_EVAL_PATH, "--notes"}, lines.Path(), notes);
+        noted.Add(run);
+        return run;
+    });
+    std::filesystem::remove(notes);
+    if (!done)
+        return;
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["notes_cpu_ms"] = 1000 * noted.cpuSeconds / runs;
+    state.counters["plain_cpu_ms"] = 1000 * plain.cpuSeconds / runs;
+    state.counters["floor_cpu_ms"] = 1000 * floor.cpuSeconds / runs;
+    state.counters["notes_per_plain"] = noted.cpuSeconds / plain.cpuSeconds;
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(lines.Bytes()));
+}
+BENCHMARK(BM_ShortLinesWithNotes)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -227,6 +227,14 @@ const NotesCase kNotesCases[] = {
 
 class EvalNotes : public ::testing::TestWithParam<NotesCase> {};
 
+// Where both streams go to one file, each text's notes follow its line.
+TEST(EvalNotesInOneFile, FollowTheLineTheyAreAbout) {
+    const EvalRun run = RunEval({"--notes"}, "2 3\n4\n5)\n", Streams::OneFile);
+    EXPECT_EQ(run.output,
+              "2\n1:1:3: „3“ wird nicht verwendet: kein Rechenzeichen davor\n4\nFehler\n"
+              "3:1:2: „)“ ohne öffnende Klammer\n");
+}
+
 TEST_P(EvalNotes, GoToStandardErrorAndChangeNothingElse) {
     const NotesCase& c = GetParam();
     std::vector<std::string> withNotes = c.arguments;

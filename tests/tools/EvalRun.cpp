@@ -44,16 +44,18 @@ std::vector<std::string> Command(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-EvalRun RunEval(const std::vector<std::string>& arguments, std::string_view input) {
+EvalRun RunEval(const std::vector<std::string>& arguments, std::string_view input,
+                Streams streams) {
     const std::string inputPath = TempPath("in");
     const std::string outputPath = TempPath("out");
-    const std::string errorPath = TempPath("err");
+    const std::string errorPath = streams == Streams::OneFile ? outputPath : TempPath("err");
     std::ofstream(inputPath, std::ios::binary).write(input.data(), input.size());
 
     const pid_t pid = SpawnChild(
         Command(arguments),
         {.input = FileAt{inputPath}, .output = FileAt{outputPath}, .errors = FileAt{errorPath}});
-    EvalRun run{WaitForExit(pid), FileText(outputPath), FileText(errorPath)};
+    EvalRun run{WaitForExit(pid), FileText(outputPath),
+                streams == Streams::OneFile ? "" : FileText(errorPath)};
     for (const std::string* path : {&inputPath, &outputPath, &errorPath})
         unlink(path->c_str());
     return run;

@@ -21,7 +21,12 @@ struct EvalRun {
 };
 
 // Runs zahlbrett-eval with `arguments`, `input` on its standard input.
-EvalRun RunEval(const std::vector<std::string>& arguments, std::string_view input);
+// Standard output and error each to a file of its own, or both to one file,
+// opened twice, as a shell's "> f 2> f" does (`output` then holds both).
+enum class Streams { Apart, OneFile };
+
+EvalRun RunEval(const std::vector<std::string>& arguments, std::string_view input,
+                Streams streams = Streams::Apart);
 
 // zahlbrett-eval with a pipe on each side, driven as a program drives it: a
 // line sent, then its answer awaited.
