@@ -110,10 +110,14 @@ public:
         return true;
     }
 
-    // Adds the notes of a later stretch of the text: each of them lies after
-    // every note here, but for one placed before the token that found it.
+    // Adds the notes of a later stretch of the text, as if they were made
+    // here: each lies after every note here, but for one placed before the
+    // token that found it, and its causes were found after these, in the
+    // reverse of their order in `later`.
     void AddLater(const PassNotes& later) {
-        for (const Note& note : later.Kept())
+        for (std::size_t i = later.causeCount_; i > 0; --i)
+            Add(later.kept_[i - 1]);
+        for (const Note& note : later.Kept().subspan(later.causeCount_))
             Add(note);
         more_ += later.more_;
     }

@@ -142,6 +142,10 @@ const TokenEdgeCase kTokenEdges[] = {
     {"an operator replaced across the edit", Mode::Math, "1+ +5+1+1+1+1+1", {2, 0, "+"}},
     {"an operator replaced across the edit, pocket", Mode::Pocket, "1+  +5+1+1+1+1", {3, 0, "*"}},
     {"an open group's note from before the edit", Mode::Math, "(1+2+3+4+5+6+7", {2, 1, "9"}},
+    {"two causes behind the edit, the last found first",
+     Mode::Math,
+     "1+1+1+1+1+ln(0))+1",
+     {0, 0, "2"}},
 };
 INSTANTIATE_TEST_SUITE_P(ShortTexts, EditAtTokenEdge, testing::ValuesIn(kTokenEdges));
 
