@@ -88,6 +88,10 @@ public:
     Checkpoint<State> Take() { return std::move(ahead_[next_++]); }
 
     const PlaceShift& Shift() const { return shift_; }
+    // The first byte of the unchanged tail, in the last text, where every
+    // look back of a note stops (LookBackStop): a note that lies after it
+    // was found from the tail's bytes alone.
+    std::size_t OldLookBackStop() const { return oldLookBackStop_; }
     PassWork& Work() { return work_; }
     const PassWork& Work() const { return work_; }
 
@@ -98,12 +102,14 @@ private:
     std::vector<Checkpoint<State>> ahead_;
     std::size_t next_ = 0;
     PlaceShift shift_;
+    std::size_t oldLookBackStop_ = kNoPlace;
     PassWork work_;
 };
 
 // The first byte from `from` on where a note's look back for the operator
 // before a token stops (OperatorRightBefore): one that is no blank, tab, line
-// break or "!".
+// break or "!". A look back for a term's start or a function's name that
+// finds its place after this byte has read no byte before it either.
 inline std::size_t LookBackStop(std::string_view text, std::size_t from) {
     while (from < text.size() && (ClassOf(text[from]) == kOtherClass || text[from] == '!'))
         ++from;
@@ -133,6 +139,8 @@ public:
             checkpoints_, [&](const auto& c) { return c.position >= change.firstChange; });
         if (chainsHold_) {
             const std::size_t lookBackStop = LookBackStop(text, ahead.shift_.newTailStart);
+            ahead.oldLookBackStop_ =
+                lookBackStop - ahead.shift_.newTailStart + ahead.shift_.oldTailStart;
             for (auto it = firstChanged; it != checkpoints_.end(); ++it) {
                 if (it->position >= ahead.shift_.oldTailStart &&
                     ahead.shift_.Shifted(it->position) > lookBackStop) {

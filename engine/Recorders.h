@@ -157,12 +157,13 @@ private:
     }
 
     // Moves a chain's notes to their places in this text; false where one
-    // reaches back into the change (a note may span back from the token
-    // that makes it), which only a walk places right.
+    // may have been found by looking back past the unchanged tail (a note may
+    // span back from the token that makes it, to a term's start or a
+    // function's name), which only a walk places right.
     bool MoveNotes(PassNotes& notes) const {
         const PlaceShift& shift = ahead_.Shift();
         for (const Note& note : notes.Kept())
-            if (note.offset < shift.oldTailStart && note.offset + note.length > shift.firstChange)
+            if (note.offset <= ahead_.OldLookBackStop())
                 return false;
         notes.MovePlaces([&shift](std::size_t offset) { return shift.Shifted(offset); });
         return true;
