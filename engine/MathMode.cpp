@@ -84,6 +84,13 @@ constexpr char kArgumentOpener = ';';
     }
 }
 
+// An operator whose term the token `at` ends before it had an operand.
+[[gnu::noinline, gnu::cold]] void NoteOperatorWithoutOperand(std::string_view at,
+                                                             PassContext& context) {
+    if (const char* op = OperatorRightBefore(context.text, at.data()))
+        context.NoteOperatorWithoutOperand(op);
+}
+
 // A function name that no "(" will follow: the last one before `end`.
 [[gnu::noinline, gnu::cold]] void NoteFunctionNotApplied(std::size_t end, PassContext& context) {
     const std::string_view name = LastFunctionName(context.text, end);
@@ -209,9 +216,8 @@ MathOutcome MathEvaluator<Recorder>::Run() {
             functionAwaiting_ = false;
             break;
         case ';':
-            if (const char* op = OperatorRightBefore(context_.text, token.text.data(), true))
-                [[unlikely]]
-                context_.NoteOperatorWithoutOperand(op);
+            if (MayFollowOperator(context_.text, tokens_.PreviousEnd())) [[unlikely]]
+                NoteOperatorWithoutOperand(token.text, context_);
             CloseLevels(';', token.text);
             flow = OpenBracketLevel(kArgumentOpener, token.text);
             break;
@@ -224,9 +230,8 @@ MathOutcome MathEvaluator<Recorder>::Run() {
                     NoteOpenLevels(levels_, level_, context_);
                 if (functionAwaiting_) [[unlikely]]
                     NoteFunctionNotApplied(context_.text.size(), context_);
-                if (const char* op = OperatorRightBefore(context_.text, token.text.data(), true))
-                    [[unlikely]]
-                    context_.NoteOperatorWithoutOperand(op);
+                if (MayFollowOperator(context_.text, tokens_.PreviousEnd())) [[unlikely]]
+                    NoteOperatorWithoutOperand(token.text, context_);
                 return {MathOutcome::End::Value,
                         levels_.noOperand[0] ? Extended(0) : levels_.value[0]};
             }
@@ -300,8 +305,8 @@ typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::TakeOperand(char
 template <class Recorder>
 typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::CloseParenthesis(
     std::string_view at) {
-    if (const char* op = OperatorRightBefore(context_.text, at.data(), true)) [[unlikely]]
-        context_.NoteOperatorWithoutOperand(op);
+    if (MayFollowOperator(context_.text, tokens_.PreviousEnd())) [[unlikely]]
+        NoteOperatorWithoutOperand(at, context_);
     CloseLevels(')', at);
     if (levels_.openedBy[level_] == kEndClass) {
         context_.AddNote(NoteKind::UnmatchedParenthesis, at);
@@ -343,7 +348,7 @@ typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::CloseParenthesis
         }
     }
     return TakeOperand(tokens_.LookaheadClass(),
-                       context_.text.substr(groupStart, OffsetOf(at) + 1 - groupStart));
+                       {context_.text.data() + groupStart, OffsetOf(at) + 1 - groupStart});
 }
 
 // Completes the deferred levels of rank from "^" down to the delimiter's own
@@ -370,8 +375,9 @@ void MathEvaluator<Recorder>::CompleteLevel(std::string_view at) {
 // A sign before the first operand starts the level from zero.
 template <class Recorder>
 void MathEvaluator<Recorder>::SetOperator(char op, std::string_view at) {
-    if (const char* replaced = OperatorRightBefore(context_.text, at.data())) [[unlikely]]
-        context_.NoteOperatorReplaced(replaced, at);
+    if (const char* previous = tokens_.PreviousEnd();
+        previous != context_.text.data() && IsBinaryOperator(previous[-1])) [[unlikely]]
+        context_.NoteOperatorReplaced(previous - 1, at);
     CloseLevels(op, at);
     if (levels_.noOperand[level_]) {
         levels_.value[level_] = 0;

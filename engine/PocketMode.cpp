@@ -13,12 +13,13 @@ namespace zahlbrett {
 namespace {
 
 // A function read before any value works on 0; max and min compare with 0.
-[[gnu::noinline, gnu::cold]] void NoteFunction(const Token& name, bool noOperand,
-                                               PassContext& context) {
+// (By value: the token's address must not escape the loop.)
+[[gnu::noinline, gnu::cold]] void NoteFunction(std::string_view name, FunctionId function,
+                                               bool noOperand, PassContext& context) {
     if (noOperand)
-        context.AddNote(NoteKind::FunctionBeforeValue, name.text, name.Function());
+        context.AddNote(NoteKind::FunctionBeforeValue, name, function);
     else
-        context.AddNote(NoteKind::OneArgument, name.text, name.Function(), 0);
+        context.AddNote(NoteKind::OneArgument, name, function, 0);
 }
 
 template <class Recorder>
@@ -71,7 +72,7 @@ template <class Recorder>
                 recorder.AfterTestedStep();
             running = currentValue;
             if (noOperand || kFunctions[token.name].takesFurtherArguments) [[unlikely]]
-                NoteFunction(token, noOperand, context);
+                NoteFunction(token.text, token.Function(), noOperand, context);
             break;
         }
         case '+':
@@ -79,8 +80,9 @@ template <class Recorder>
         case '*':
         case '/':
         case '^':
-            if (const char* replaced = OperatorRightBefore(text, token.text.data())) [[unlikely]]
-                context.NoteOperatorReplaced(replaced, token.text);
+            if (const char* previous = tokens.PreviousEnd();
+                previous != text.data() && IsBinaryOperator(previous[-1])) [[unlikely]]
+                context.NoteOperatorReplaced(previous - 1, token.text);
             if (noOperand) {
                 running = 0;
                 noOperand = false;
@@ -100,8 +102,7 @@ template <class Recorder>
             break;
         case kEndClass:
             if (tokens.Finished()) {
-                if (const char* op = OperatorRightBefore(text, token.text.data(), true))
-                    [[unlikely]]
+                if (const char* op = OperatorRightBefore(text, token.text.data())) [[unlikely]]
                     context.NoteOperatorWithoutOperand(op);
                 return running;
             }

@@ -23,17 +23,16 @@ inline std::size_t BlanksBefore(std::string_view text, std::size_t end) {
 }
 
 // The binary operator ("+", "-", "*", "/", "^") that the token at `at` comes
-// right after, blanks and line breaks between them and, with
-// `pastFactorials`, any "!" too; null if there is none.
-inline const char* OperatorRightBefore(std::string_view text, const char* at,
-                                       bool pastFactorials = false) {
+// after, with nothing but blanks, line breaks and "!" between them; null if
+// there is none.
+inline const char* OperatorRightBefore(std::string_view text, const char* at) {
     const char* begin = text.data();
     for (;;) {
         while (at != begin && ClassOf(at[-1]) == kOtherClass)
             --at;
         if (at == begin)
             return nullptr;
-        if (pastFactorials && at[-1] == '!') {
+        if (at[-1] == '!') {
             --at;
             continue;
         }
@@ -64,6 +63,14 @@ inline char AfterWordsAndBlanks(const char* at, const char* end) {
             return *at;
     }
     return kEndClass;
+}
+
+// Whether the token after `previousEnd` (Tokenizer::PreviousEnd) may follow
+// an operator that then has no operand: the character before is one, or a
+// "!" that OperatorRightBefore looks past.
+inline bool MayFollowOperator(std::string_view text, const char* previousEnd) {
+    return previousEnd != text.data() &&
+           (IsBinaryOperator(previousEnd[-1]) || previousEnd[-1] == '!');
 }
 
 // Where the term that ends at `end` starts: behind the nearest operator of a

@@ -47,6 +47,7 @@ public:
     // The next token. Words are not looked up, which is a call: every word
     // comes as an "A", for the caller to classify with ClassifyWord.
     Token NextUnclassified() {
+        previousEnd_ = next_;
         SkipOthers();
         if (next_ == end_) {
             finished_ = true;
@@ -73,13 +74,19 @@ public:
     // Cursor() after a lookahead is the byte it looked at, and a state saved
     // there depends on no byte beyond it (Checkpoint).
     char LookaheadClass() {
-        if (next_ != end_ && ClassOf(*next_) == kOtherClass) [[unlikely]]
-            SkipOthers();
+        // Unconditionally: whether a blank follows is as hard to guess as
+        // the length of the run.
+        SkipOthers();
         return next_ == end_ ? kEndClass : ClassOf(*next_);
     }
 
     // Where the scan for the next token starts.
     const char* Cursor() const { return next_; }
+
+    // Where the token before the one returned last ends, blanks and line
+    // breaks between them left out; the start of the text or of the scan
+    // when there is none.
+    const char* PreviousEnd() const { return previousEnd_; }
 
     // Goes on at `cursor`, a place at or after Cursor() up to which the
     // caller has read the tokens itself.
@@ -106,6 +113,7 @@ private:
 
     const char* next_;
     const char* end_;
+    const char* previousEnd_ = next_;
     bool finished_ = false;
 };
 
