@@ -8,44 +8,97 @@
 
 #include "engine/Checkpoints.h"
 #include "engine/PassFrame.h"
+#include "engine/Recorders.h"
 #include "engine/TextAround.h"
+
+// The rules cited by number are those of docs/architecture.md, "The
+// incremental pass".
 
 namespace zahlbrett {
 
 namespace {
 
-// Both forms of a mode's run: the deferred one leaves checkpoints as it
-// goes; the checked run that follows a pending fault resumes from the last
-// of them, which the deferred run passed with no fault pending.
+RunEnd EndOf(const MathOutcome& outcome) { return outcome.end; }
+RunEnd EndOf(Extended) { return RunEnd::Value; }
+
+// The deferred run: walks from the trail's last checkpoint, leaving
+// checkpoints, until it takes one ahead over and replays the rest. A replay
+// that stops leaves the checkpoints it took over: from the last of them the
+// walk reads the text on, until a checkpoint ahead matches again. Each round
+// starts at a later checkpoint.
+template <class ThisMode>
+auto Walk(std::string_view text, PassContext& context,
+          CheckpointTrail<typename ThisMode::State>& trail,
+          TailAhead<typename ThisMode::State>& ahead) {
+    for (;;) {
+        const auto* from = trail.Last();
+        StartAt(context, text, from);
+        CheckpointRecorder recorder(text, from ? from->position : 0, trail, ahead);
+        try {
+            return ThisMode::Run(text, context, from, recorder);
+        } catch (const ReplayAbandoned&) {
+        }
+    }
+}
+
+// The walk with the operators' fault tests deferred and, after a pending
+// fault, the checked run from the last checkpoint the walk passed with no
+// fault pending (rule 4).
 template <class ThisMode>
 PassOutcome Resume(std::string_view text, CheckpointTrail<typename ThisMode::State>& trail,
-                   TextChange change, const PassInputs& inputs) {
-    using Start = Resumption<typename ThisMode::State>;
+                   TextChange change, const PassInputs& inputs, PassWork& work) {
     // A checkpoint holds for the bytes up to its position, and for the run
-    // of words and blanks after it that a lookahead read past.
+    // of words and blanks after it that a lookahead read past (rule 1).
     change.firstChange = WordsAndBlanksBefore(text, std::min(change.firstChange, text.size()));
-    trail.Prepare(change, text.size());
-    std::size_t noteTotal = 0;
+    TailAhead<typename ThisMode::State> ahead;
+    trail.Prepare(change, text, ahead);
     bool checkedRan = false;
     PassOutcome outcome = RunDeferringFaultTests(
         inputs,
         [&](PassContext& deferred) {
-            PassOutcome deferredOutcome = EndOfPass(
-                ThisMode::Evaluate(text, deferred, Start::FromLastCheckpointRecording(trail)),
-                deferred);
-            noteTotal = deferred.notes.Total();
-            return deferredOutcome;
+            return EndOfPass(Walk<ThisMode>(text, deferred, trail, ahead), deferred);
         },
         [&] {
             checkedRan = true;
             return RunChecked(inputs, [&](PassContext& checked) {
-                return EndOfPass(
-                    ThisMode::Evaluate(text, checked, Start::FromLastCheckpoint(trail)), checked);
+                const auto* from = trail.Last();
+                StartAt(checked, text, from);
+                NoCheckpoints none;
+                return EndOfPass(ThisMode::Run(text, checked, from, none), checked);
             });
         });
-    // After a pending fault the chains miss what the checked run found.
-    trail.EndPass(!checkedRan, noteTotal);
+    trail.EndPass(!checkedRan);
+    work = ahead.Work();
     return outcome;
+}
+
+// Records the chain of `from`, a checkpoint in `text`, up to `chainEnd`: the
+// place of the next checkpoint or the end of the text. Returns false where
+// the run faults, which a pass that ended with no fault pending never leads
+// to. Leaves the fault flags clear.
+template <class ThisMode>
+bool RecordChainOf(std::string_view text, Checkpoint<typename ThisMode::State>& from,
+                   std::size_t chainEnd, const PassInputs& inputs) {
+    PassContext context;
+    context.inputs = inputs;
+    context.deferOperatorChecks = true;
+    StartAt(context, text, &from);
+    // The chain keeps the notes of its own stretch only.
+    context.notes = {};
+    Chain chain;
+    ChainRecorder recorder(text, chainEnd, context, chain.steps);
+    try {
+        chain.end = EndOf(ThisMode::Run(text, context, &from, recorder));
+        chain.steps.shrink_to_fit();
+        chain.notes = context.notes;
+        chain.errorFlagAtEnd = context.errorFlag;
+        chain.recorded = true;
+        from.chain = std::move(chain);
+    } catch (const EMathError&) {
+    }
+    if (fpu::StatusWord() & fpu::kFaultFlags)
+        fpu::ClearFlags();
+    return from.chain.recorded;
 }
 
 }  // namespace
@@ -68,27 +121,32 @@ std::size_t IncrementalPass::CheckpointBytes() const {
 }
 
 bool IncrementalPass::RecordChain(std::string_view text) {
-    auto* checkpoints = std::get_if<CheckpointTrail<MathState>>(&trail_->checkpoints);
-    if (!checkpoints || checkpoints->TextSize() != text.size())
-        return false;
-    std::size_t chainEnd = 0;
-    Checkpoint<MathState>* unchained = checkpoints->Unchained(chainEnd);
-    if (unchained && !MathMode::RecordChain(text, *unchained, chainEnd, inputs_))
-        checkpoints->ForgetTail();
-    return checkpoints->Unchained(chainEnd) != nullptr;
+    return std::visit(
+        [&]<class State>(CheckpointTrail<State>& checkpoints) {
+            using ThisMode =
+                std::conditional_t<std::is_same_v<State, MathState>, MathMode, PocketMode>;
+            if (checkpoints.TextSize() != text.size())
+                return false;
+            std::size_t chainEnd = 0;
+            Checkpoint<State>* unchained = checkpoints.Unchained(chainEnd);
+            if (unchained && !RecordChainOf<ThisMode>(text, *unchained, chainEnd, inputs_))
+                checkpoints.DropChains();
+            return checkpoints.Unchained(chainEnd) != nullptr;
+        },
+        trail_->checkpoints);
 }
 
 PassOutcome IncrementalPass::Evaluate(std::string_view text, TextChange change, Mode mode,
                                       const PassInputs& inputs) {
     return WithMode(mode, [&]<class ThisMode>(ThisMode) {
         using Checkpoints = CheckpointTrail<typename ThisMode::State>;
-        // Checkpoints hold for one mode and one set of inputs only.
+        // Checkpoints hold for one mode and one set of inputs only (rule 7).
         auto* checkpoints = std::get_if<Checkpoints>(&trail_->checkpoints);
         if (!checkpoints || !SameInputs(inputs, inputs_)) {
             checkpoints = &trail_->checkpoints.template emplace<Checkpoints>(spacing_);
             inputs_ = inputs;
         }
-        return Resume<ThisMode>(text, *checkpoints, change, inputs);
+        return Resume<ThisMode>(text, *checkpoints, change, inputs, lastWork_);
     });
 }
 

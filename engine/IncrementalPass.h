@@ -8,22 +8,24 @@
 #include <string_view>
 
 #include "engine/Evaluation.h"
+#include "engine/PassWork.h"
 #include "engine/TextChange.h"
 
 namespace zahlbrett {
 
 // The evaluation pass for a text that changes by edits: it keeps checkpoints
 // of its state along the text and, after an edit, walks again only from the
-// last checkpoint before the edit. In the mathematical mode the walk ends
-// where it finds the state of a checkpoint behind the edit again but for
-// level 0's value: the rest is a replay of level 0's steps (LevelChain.h),
-// which RecordChain records between edits.
-// Every outcome is EvaluatePass's, bit for bit.
+// last checkpoint before the edit. The walk ends where it finds the state of
+// a checkpoint behind the edit again but for the carried value (level 0's in
+// the mathematical mode, the running value in the pocket mode): the rest is
+// a replay of that value's steps (LevelChain.h), which RecordChain records
+// between edits. Every outcome is EvaluatePass's, bit for bit; the rules
+// that keep it so are numbered in docs/architecture.md.
 class IncrementalPass {
 public:
-    // Text between two checkpoints: resuming walks at most about this much
-    // again, and the largest state (every level of the mathematical mode in
-    // use) takes less than 4 % of it.
+    // Text between two checkpoints: a walk reads about this much before it
+    // can take a checkpoint ahead over, and the largest checkpoint (every
+    // level of the mathematical mode in use, 4.6 KB) takes 7 % of it.
     static constexpr std::size_t kSpacing = 64 * 1024;
 
     // Tests take small spacings to have many checkpoints in short texts.
@@ -42,8 +44,11 @@ public:
     // is still missing.
     bool RecordChain(std::string_view text);
 
-    // The memory the checkpoints and level 0's steps take.
+    // The memory the checkpoints and their chains take.
     std::size_t CheckpointBytes() const;
+
+    // What the last Evaluate did.
+    const PassWork& LastWork() const { return lastWork_; }
 
 private:
     struct Trail;
@@ -51,6 +56,7 @@ private:
     std::size_t spacing_;
     // The inputs the checkpoints were found with.
     PassInputs inputs_;
+    PassWork lastWork_;
 };
 
 }  // namespace zahlbrett

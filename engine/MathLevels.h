@@ -105,21 +105,31 @@ struct MathState {
 
     // Whether the loop's state (`levels` and the scalars) is this one but for
     // level 0's value, which has had an operand, with the places of the last
-    // text moved by `shift`.
+    // text moved by `shift`. Compares only what a later token may read
+    // (rule 3): everything of the open levels; of a closed level the waiting
+    // operator and the function, which its next opening finds again; and a
+    // value above a level that names a function, which a ")" may take as the
+    // second argument.
     bool Matches(const Levels& levels, int level, int highestLevel, bool functionAwaiting,
                  const PlaceShift& shift) const {
         if (level != this->level || highestLevel != this->highestLevel ||
             functionAwaiting != this->functionAwaiting || marks[0].noOperand)
             return false;
-        for (std::size_t i = 1; i < values.size(); ++i)
-            if (!SameBits(values[i], levels.value[i]))
+        const auto open = static_cast<std::size_t>(level);
+        for (std::size_t i = 1; i < values.size(); ++i) {
+            const bool read = i <= open || (i >= 2 && marks[i - 2].function);
+            if (read && !SameBits(values[i], levels.value[i]))
                 return false;
+        }
         for (std::size_t i = 0; i < marks.size(); ++i) {
             const Marks& m = marks[i];
             if (m.pendingOperator != levels.pendingOperator[i] ||
-                m.openedBy != levels.openedBy[i] || m.function != levels.function[i] ||
-                m.noOperand != levels.noOperand[i] || !shift.Maps(m.openedAt, levels.openedAt[i]) ||
-                !shift.Maps(m.functionAt, levels.functionAt[i]))
+                m.function != levels.function[i] ||
+                (m.function && !shift.Maps(m.functionAt, levels.functionAt[i])))
+                return false;
+            if (i <= open &&
+                (m.openedBy != levels.openedBy[i] || m.noOperand != levels.noOperand[i] ||
+                 !shift.Maps(m.openedAt, levels.openedAt[i])))
                 return false;
         }
         return true;

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/Checkpoints.h"
 #include "engine/MathLevels.h"
 #include "engine/OperandValue.h"
 #include "engine/TextAround.h"
@@ -108,21 +107,21 @@ constexpr char kArgumentOpener = ';';
 template <class Recorder>
 class MathEvaluator {
 public:
-    MathEvaluator(std::string_view text, Levels& levels, PassContext& context, Recorder& recorder)
-        : tokens_(text), levels_(levels), context_(context), recorder_(recorder) {
+    // At `from`, whose state is already restored into `levels`, or at the
+    // start of the text; the context is set as StartAt sets it.
+    MathEvaluator(std::string_view text, const Checkpoint<MathState>* from, Levels& levels,
+                  PassContext& context, Recorder& recorder)
+        : tokens_(text, from ? from->position : 0), levels_(levels), context_(context),
+          recorder_(recorder) {
+        if (from) {
+            highestLevel_ = from->state.highestLevel;
+            level_ = from->state.level;
+            functionAwaiting_ = from->state.functionAwaiting;
+            return;
+        }
         levels_.openedBy[0] = kEndClass;
         levels_.noOperand[0] = true;
         levels_.pendingOperator[0] = 0;
-    }
-
-    // Resumes at a checkpoint; its state is already restored into `levels`.
-    MathEvaluator(std::string_view text, const Checkpoint<MathState>& from, Levels& levels,
-                  PassContext& context, Recorder& recorder)
-        : tokens_(text, from.position), levels_(levels), context_(context), recorder_(recorder),
-          highestLevel_(from.state.highestLevel), level_(from.state.level),
-          functionAwaiting_(from.state.functionAwaiting) {
-        context_.errorFlag = from.errorFlag;
-        context_.notes = from.notes;
     }
 
     [[gnu::always_inline]] inline MathOutcome Run();
@@ -141,11 +140,21 @@ private:
     [[gnu::always_inline]] inline void SetOperator(char op, std::string_view at);
     [[gnu::always_inline]] inline void ApplyFactorial(std::string_view at);
     [[gnu::always_inline]] inline void ReadFunctionName(FunctionId function, std::string_view at);
-    // What level 0 takes: a chain step to record.
+    // What level 0 takes: a chain step to record (rule 2).
     [[gnu::always_inline]] inline void StepOfLevelZero(char op, Extended operand) {
         if constexpr (Recorder::kRecordsSteps)
             if (level_ == 0)
                 recorder_.Step(op, operand);
+    }
+    [[gnu::always_inline]] inline void TestedStepOfLevelZero(char op) {
+        if constexpr (Recorder::kRecordsSteps)
+            if (level_ == 0)
+                recorder_.TestedStep(op, FunctionId{});
+    }
+    [[gnu::always_inline]] inline void AfterTestedStepOfLevelZero() {
+        if constexpr (Recorder::kRecordsSteps)
+            if (level_ == 0)
+                recorder_.AfterTestedStep();
     }
     std::size_t OffsetOf(std::string_view at) const {
         return static_cast<std::size_t>(at.data() - context_.text.data());
@@ -167,7 +176,7 @@ MathOutcome MathEvaluator<Recorder>::Run() {
         if constexpr (Recorder::kRecords) {
             // The state goes by value: the evaluator's address stays its own.
             if (recorder_.Due(tokens_.Cursor())) [[unlikely]] {
-                const bool replays = recorder_.ArriveAtDue(
+                const bool replays = recorder_.ReplaysFrom(
                     tokens_.Cursor(), context_,
                     [&levels = levels_, level = level_, highest = highestLevel_,
                      awaiting = functionAwaiting_] {
@@ -178,9 +187,10 @@ MathOutcome MathEvaluator<Recorder>::Run() {
                                                    const PlaceShift& shift) {
                         return state.Matches(levels, level, highest, awaiting, shift);
                     });
-                if (replays)
-                    return {MathOutcome::End::Value,
-                            recorder_.ReplayRest(levels_.value[0], context_)};
+                if (replays) {
+                    const ReplayEnd replayed = recorder_.ReplayRest(levels_.value[0], context_);
+                    return {replayed.end, replayed.value};
+                }
             }
         }
         Token token = tokens_.NextUnclassified();
@@ -381,8 +391,9 @@ void MathEvaluator<Recorder>::ApplyFactorial(std::string_view at) {
     if (levels_.noOperand[level_])
         context_.SetError(NoteKind::FactorialWithoutOperand, at);
     else {
-        StepOfLevelZero(ChainStep::kFactorial, 0);
+        TestedStepOfLevelZero(ChainStep::kFactorial);
         levels_.value[level_] = zahlbrett::ApplyFactorial(levels_.value[level_], context_, at);
+        AfterTestedStepOfLevelZero();
     }
 }
 
@@ -399,66 +410,37 @@ void MathEvaluator<Recorder>::ReadFunctionName(FunctionId function, std::string_
     levels_.value[level_ + 2] = 0;
 }
 
-// A run that records, from the checkpoint `from` or from the start; levels
-// cleared, so that its states compare.
-template <class Recorder>
-MathOutcome RunRecording(std::string_view text, PassContext& context,
-                         const Checkpoint<MathState>* from, Recorder& recorder) {
-    Levels levels = Levels::Cleared();
-    if (from)
-        from->state.Restore(levels);
-    using Evaluator = MathEvaluator<Recorder>;
-    Evaluator evaluator = from ? Evaluator(text, *from, levels, context, recorder)
-                               : Evaluator(text, levels, context, recorder);
-    return evaluator.Run();
-}
-
 }  // namespace
 
-MathOutcome MathMode::Evaluate(std::string_view text, PassContext& context,
-                               Resumption<State> resumption) {
-    context.text = text;
-    if (CheckpointTrail<State>* trail = resumption.RecordingTrail()) {
-        // A replay that stops leaves the checkpoints it took over: from the
-        // last of them the text is read on, until a checkpoint ahead matches
-        // again. Each round starts at a later checkpoint.
-        for (;;) {
-            try {
-                CheckpointRecorder<State> recorder(text, *trail);
-                return RunRecording(text, context, trail->Last(), recorder);
-            } catch (const ReplayAbandoned&) {
-            }
-        }
+template <PassRecorder Recorder>
+MathOutcome MathMode::Run(std::string_view text, PassContext& context,
+                          const Checkpoint<State>* from, Recorder& recorder) {
+    const auto run = [&](Levels& levels) {
+        if (from)
+            from->state.Restore(levels);
+        return MathEvaluator<Recorder>(text, from, levels, context, recorder).Run();
+    };
+    if constexpr (Recorder::kRecords) {
+        // Every byte known, so that states compare byte for byte.
+        Levels levels = Levels::Cleared();
+        return run(levels);
+    } else {
+        Levels levels;
+        return run(levels);
     }
-    Levels levels;
-    const Checkpoint<State>* from = resumption.From();
-    if (from)
-        from->state.Restore(levels);
-    NoCheckpoints none;
-    using Evaluator = MathEvaluator<NoCheckpoints>;
-    Evaluator evaluator = from ? Evaluator(text, *from, levels, context, none)
-                               : Evaluator(text, levels, context, none);
-    return evaluator.Run();
 }
 
-bool MathMode::RecordChain(std::string_view text, Checkpoint<State>& from, std::size_t chainEnd,
-                           const PassInputs& inputs) {
-    PassContext context;
-    context.inputs = inputs;
-    context.deferOperatorChecks = true;
+template MathOutcome MathMode::Run(std::string_view, PassContext&, const Checkpoint<State>*,
+                                   NoCheckpoints&);
+template MathOutcome MathMode::Run(std::string_view, PassContext&, const Checkpoint<State>*,
+                                   CheckpointRecorder<State>&);
+template MathOutcome MathMode::Run(std::string_view, PassContext&, const Checkpoint<State>*,
+                                   ChainRecorder&);
+
+MathOutcome MathMode::Evaluate(std::string_view text, PassContext& context) {
     context.text = text;
-    from.chain.clear();
-    ChainRecorder recorder(text, chainEnd, from.chain);
-    try {
-        (void)RunRecording(text, context, &from, recorder);
-        from.chain.shrink_to_fit();
-        from.chained = true;
-    } catch (const EMathError&) {
-        from.chain.clear();
-    }
-    if (fpu::StatusWord() & fpu::kFaultFlags)
-        fpu::ClearFlags();
-    return from.chained;
+    NoCheckpoints none;
+    return Run(text, context, nullptr, none);
 }
 
 }  // namespace zahlbrett

@@ -5,20 +5,20 @@
 
 #include <string_view>
 
-#include "engine/Checkpoints.h"
+#include "engine/LevelChain.h"
 #include "engine/MathLevels.h"
 #include "engine/PassContext.h"
+#include "engine/Recorders.h"
 #include "numeric/Extended.h"
 
 namespace zahlbrett {
 
 // How a run of the mathematical mode ends.
 struct MathOutcome {
-    enum class End {
-        Value,      // the last token was read; `value` is level 0
-        Unmatched,  // a ")" with no "(" open: the pass ends with "Fehler"
-        TooDeep,    // a level above 99 was needed: the pass ends with "Error"
-    };
+    // Value: the last token was read, `value` is level 0; Unmatched: a ")"
+    // with no "(" open, the pass ends with "Fehler"; TooDeep: a level above 99
+    // was needed, the pass ends with "Error".
+    using End = RunEnd;
     End end = End::Value;
     Extended value = 0;
 };
@@ -29,17 +29,15 @@ struct MathOutcome {
 struct MathMode {
     using State = MathState;
 
-    // Faults of the operators are thrown. A resumed run needs a text that
-    // agrees with the one of its checkpoint up to the checkpoint's position.
-    static MathOutcome Evaluate(std::string_view text, PassContext& context,
-                                Resumption<State> resumption = Resumption<State>::FromStart());
+    // The full pass. Faults of the operators are thrown.
+    static MathOutcome Evaluate(std::string_view text, PassContext& context);
 
-    // Records the chain of `from`, a checkpoint in `text`, up to `chainEnd`:
-    // the place of the next checkpoint or the end of the text. Returns false
-    // where the run faults, which a pass that ended with no fault pending
-    // never leads to. Leaves the fault flags clear.
-    static bool RecordChain(std::string_view text, Checkpoint<State>& from, std::size_t chainEnd,
-                            const PassInputs& inputs);
+    // A run from `from` (null: the start of the text), in a context set by
+    // StartAt, leaving behind what `recorder` records. A text that agrees
+    // with the one of `from` up to its position.
+    template <PassRecorder Recorder>
+    static MathOutcome Run(std::string_view text, PassContext& context,
+                           const Checkpoint<State>* from, Recorder& recorder);
 };
 
 }  // namespace zahlbrett

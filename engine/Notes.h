@@ -82,8 +82,10 @@ public:
     // takes the kept notes only, so copying an outcome with none costs
     // next to nothing.
     PassNotes() {}
-    PassNotes(const PassNotes& other) { *this = other; }
-    PassNotes& operator=(const PassNotes& other) {
+    // Noexcept, so that a vector of checkpoints moves them on growing
+    // rather than copying their chains.
+    PassNotes(const PassNotes& other) noexcept { *this = other; }
+    PassNotes& operator=(const PassNotes& other) noexcept {
         keptCount_ = other.keptCount_;
         causeCount_ = other.causeCount_;
         more_ = other.more_;
@@ -106,6 +108,25 @@ public:
             return false;
         ++more_;
         return true;
+    }
+
+    // Adds the notes of a later stretch of the text, as if they were made
+    // here: each lies after every note here, but for one placed before the
+    // token that found it, and its causes were found after these, in the
+    // reverse of their order in `later`.
+    void AddLater(const PassNotes& later) {
+        for (std::size_t i = later.causeCount_; i > 0; --i)
+            Add(later.kept_[i - 1]);
+        for (const Note& note : later.Kept().subspan(later.causeCount_))
+            Add(note);
+        more_ += later.more_;
+    }
+
+    // Moves the kept notes' places: `move(offset)` gives the new offset.
+    template <class Move>
+    void MovePlaces(Move move) {
+        for (Note& note : std::span<Note>(kept_.data(), keptCount_))
+            note.offset = move(note.offset);
     }
 
     // Sets line and column of the kept notes in `text`, the pass text.

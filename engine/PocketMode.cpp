@@ -3,7 +3,6 @@
 
 #include "engine/PocketMode.h"
 
-#include "engine/Checkpoints.h"
 #include "engine/OperandValue.h"
 #include "engine/TextAround.h"
 #include "engine/Tokenizer.h"
@@ -24,22 +23,24 @@ namespace {
 }
 
 template <class Recorder>
-[[gnu::always_inline]] inline Extended Run(std::string_view text, std::size_t position,
-                                           PocketState state, PassContext& context,
-                                           Recorder& recorder) {
+[[gnu::always_inline]] inline Extended RunLoop(std::string_view text, std::size_t position,
+                                               PocketState state, PassContext& context,
+                                               Recorder& recorder) {
     Tokenizer tokens(text, position);
     Extended running = state.running;
     char pendingOperator = state.pendingOperator;
     bool noOperand = state.noOperand;
     for (;;) {
         if constexpr (Recorder::kRecords) {
-            if (recorder.Due(tokens.Cursor())) [[unlikely]]
-                recorder.ArriveAtDue(
-                    tokens.Cursor(), context,
-                    [=] {
-                        return PocketState{running, pendingOperator, noOperand};
-                    },
-                    [](const PocketState&, const PlaceShift&) { return false; });
+            if (recorder.Due(tokens.Cursor())) [[unlikely]] {
+                const PocketState now{running, pendingOperator, noOperand};
+                if (recorder.ReplaysFrom(
+                        tokens.Cursor(), context, [&] { return now; },
+                        [&](const PocketState& state, const PlaceShift&) {
+                            return state.Matches(now);
+                        }))
+                    return recorder.ReplayRest(running, context).value;
+            }
         }
         Token token = tokens.NextUnclassified();
         if (token.kind == kWordClass)
@@ -54,6 +55,8 @@ template <class Recorder>
             } else {
                 if (pendingOperator == 0) [[unlikely]]
                     context.AddNote(NoteKind::UnusedOperand, token.text);
+                else if constexpr (Recorder::kRecordsSteps)
+                    recorder.Step(pendingOperator, operand);
                 ApplyOperator(running, pendingOperator, operand, context, token.text);
             }
             break;
@@ -62,7 +65,11 @@ template <class Recorder>
             // No level holds a second argument here, so max and min compare
             // with zero. The first operand still replaces the result.
             Extended currentValue = running;
+            if constexpr (Recorder::kRecordsSteps)
+                recorder.TestedStep(ChainStep::kFunction, token.Function());
             ApplyFunction(token.Function(), currentValue, 0, context, token.text);
+            if constexpr (Recorder::kRecordsSteps)
+                recorder.AfterTestedStep();
             running = currentValue;
             if (noOperand || kFunctions[token.name].takesFurtherArguments) [[unlikely]]
                 NoteFunction(token.text, token.Function(), noOperand, context);
@@ -85,8 +92,13 @@ template <class Recorder>
         case '!':
             if (noOperand)
                 context.SetError(NoteKind::FactorialWithoutOperand, token.text);
-            else
+            else {
+                if constexpr (Recorder::kRecordsSteps)
+                    recorder.TestedStep(ChainStep::kFactorial, FunctionId{});
                 running = ApplyFactorial(running, context, token.text);
+                if constexpr (Recorder::kRecordsSteps)
+                    recorder.AfterTestedStep();
+            }
             break;
         case kEndClass:
             if (tokens.Finished()) {
@@ -108,22 +120,24 @@ template <class Recorder>
 
 }  // namespace
 
-Extended PocketMode::Evaluate(std::string_view text, PassContext& context,
-                              Resumption<State> resumption) {
-    const Checkpoint<State>* from = resumption.From();
-    const std::size_t position = from ? from->position : 0;
-    const State state = from ? from->state : State{};
+template <PassRecorder Recorder>
+Extended PocketMode::Run(std::string_view text, PassContext& context, const Checkpoint<State>* from,
+                         Recorder& recorder) {
+    return RunLoop(text, from ? from->position : 0, from ? from->state : State{}, context,
+                   recorder);
+}
+
+template Extended PocketMode::Run(std::string_view, PassContext&, const Checkpoint<State>*,
+                                  NoCheckpoints&);
+template Extended PocketMode::Run(std::string_view, PassContext&, const Checkpoint<State>*,
+                                  CheckpointRecorder<State>&);
+template Extended PocketMode::Run(std::string_view, PassContext&, const Checkpoint<State>*,
+                                  ChainRecorder&);
+
+Extended PocketMode::Evaluate(std::string_view text, PassContext& context) {
     context.text = text;
-    if (from) {
-        context.errorFlag = from->errorFlag;
-        context.notes = from->notes;
-    }
-    if (CheckpointTrail<State>* trail = resumption.RecordingTrail()) {
-        CheckpointRecorder<State> recorder(text, *trail);
-        return Run(text, position, state, context, recorder);
-    }
     NoCheckpoints none;
-    return Run(text, position, state, context, none);
+    return Run(text, context, nullptr, none);
 }
 
 }  // namespace zahlbrett

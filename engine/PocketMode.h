@@ -5,21 +5,25 @@
 
 #include <string_view>
 
-#include "engine/Checkpoints.h"
 #include "engine/PassContext.h"
+#include "engine/Recorders.h"
 #include "numeric/Extended.h"
 
 namespace zahlbrett {
 
 // The pocket mode's state between two tokens.
 struct PocketState {
-    // Every token may change the running value: no chain of steps would be
-    // shorter than the text itself.
-    static constexpr bool kChained = false;
-
     Extended running = 0;
     char pendingOperator = 0;
     bool noOperand = true;
+
+    // Whether `now` is this state but for the running value, the carried
+    // value of this mode (rule 2), which has had an operand.
+    bool Matches(const PocketState& now) const {
+        return !noOperand && !now.noOperand && pendingOperator == now.pendingOperator;
+    }
+    // The state a replay reaches here.
+    void Replayed(Extended value, const PlaceShift&) { running = value; }
 
     std::size_t HeapBytes() const { return 0; }
 };
@@ -30,11 +34,16 @@ struct PocketState {
 struct PocketMode {
     using State = PocketState;
 
-    // Returns the running value after the final "="; faults of the operators
-    // are thrown. A resumed run needs a text that agrees with the one of its
-    // checkpoint up to the checkpoint's position.
-    static Extended Evaluate(std::string_view text, PassContext& context,
-                             Resumption<State> resumption = Resumption<State>::FromStart());
+    // The full pass: the running value after the final "="; faults of the
+    // operators are thrown.
+    static Extended Evaluate(std::string_view text, PassContext& context);
+
+    // A run from `from` (null: the start of the text), in a context set by
+    // StartAt, leaving behind what `recorder` records. A text that agrees
+    // with the one of `from` up to its position.
+    template <PassRecorder Recorder>
+    static Extended Run(std::string_view text, PassContext& context, const Checkpoint<State>* from,
+                        Recorder& recorder);
 };
 
 }  // namespace zahlbrett

@@ -17,9 +17,13 @@
 //             bits 3-5 choose a variable value, bits 6-7 its variable.
 // So a seed that starts with "1" and goes on with "\x04" and a length byte
 // types that text into the mathematical mode.
+//
+// At its end it prints how many passes replayed and how many replays
+// stopped, so a run shows that the replay was exercised at all.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -80,6 +84,24 @@ struct Setting {
     }
 };
 
+// The replays of the whole run, printed when it ends.
+struct ReplayTally {
+    std::size_t passes = 0;
+    std::size_t replaying = 0;
+    std::size_t stopped = 0;
+
+    void Count(const PassWork& work) {
+        ++passes;
+        replaying += work.replaysStarted > 0;
+        stopped += work.ReplaysStopped();
+    }
+    ~ReplayTally() {
+        std::fprintf(stderr, "incremental passes: %zu, with a replay: %zu, replays stopped: %zu\n",
+                     passes, replaying, stopped);
+    }
+};
+ReplayTally tally;
+
 // Applies the next edit to `text`; returns the first position it changes.
 TextChange Edit(Reader& input, std::string& text, Setting& setting) {
     const unsigned char operation = input.Byte();
@@ -116,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const PassOutcome incremental = pass.Evaluate(text, change, setting.mode, setting.inputs);
         if (!SameOutcome(incremental, EvaluatePass(text, setting.mode, setting.inputs)))
             __builtin_trap();
+        tally.Count(pass.LastWork());
         // Between two edits, as many of the chains as the next byte says.
         for (unsigned chains = input.Byte() % 8; chains > 0 && pass.RecordChain(text); --chains) {
         }

@@ -58,6 +58,15 @@ inline unsigned short StatusWord() {
 
 inline void ClearFlags() { asm volatile("fnclex"); }
 
+// The value in the ten bytes at `bytes`, at any alignment, loaded straight
+// into the unit: copied into an Extended first, the bytes would reach the
+// load through two stores that the processor cannot forward to it.
+inline Extended LoadTenBytes(const unsigned char* bytes) {
+    Extended x;
+    asm("fldt %1" : "=t"(x) : "m"(*reinterpret_cast<const unsigned char(*)[10]>(bytes)));
+    return x;
+}
+
 // x * 2^n for a whole n of any size: fscale, which overflows or underflows
 // like any other operation.
 inline Extended ScaleByPowerOfTwo(Extended x, Extended n) {

@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "bench/gui/Median.h"
 #include "engine/Evaluation.h"
 #include "engine/IncrementalPass.h"
+#include "testsupport/ColumnOfFigures.h"
 #include "testsupport/Measure.h"
 
 namespace zahlbrett::bench {
@@ -34,7 +36,7 @@ enum class Shape { Lines, OneLine };
 
 // An expression of about `bytes` characters that uses numbers, all operators,
 // parentheses and functions; in lines of about 60 characters or in one line.
-QString Expression(std::size_t bytes, Shape shape) {
+QString GeneratedLines(std::size_t bytes, Shape shape) {
     static const QString kPieces[] = {
         QStringLiteral("12,5+3*4"),  QStringLiteral("-sin(30)/2"), QStringLiteral("+(7-2)^2"),
         QStringLiteral("*max(2;3)"), QStringLiteral("-4!+a"),      QStringLiteral("/ln(10)"),
@@ -54,10 +56,19 @@ QString Expression(std::size_t bytes, Shape shape) {
     return text;
 }
 
+// The texts: the generated lines; a column of figures; the same with
+// "sin(30)*2+" first; and with a "%" at its end too.
+QString Expression(std::size_t bytes, Shape shape, int kind) {
+    if (kind == 0)
+        return GeneratedLines(bytes, shape);
+    return QString::fromLatin1(ColumnOfFigures(bytes, static_cast<ColumnShape>(kind - 1)));
+}
+
 // Where the keys go: at the end, at the start or in the middle of the text;
 // or no edit but a change of the angle unit, which makes the window's pass
-// walk the whole text again.
-enum class Place { End, Start, Middle, AngleUnit };
+// walk the whole text again; or inside the first "(...)". The same meaning
+// as in engine_bench's BM_IncrementalPass.
+enum class Place { End, Start, Middle, AngleUnit, FirstGroup };
 
 // Types "1" and then Backspace at one place of the text, alternately, so
 // that the size stays the same, or Alt+R and Alt+E (radians, degrees); each
@@ -71,6 +82,9 @@ public:
         case Place::AngleUnit: cursor.movePosition(QTextCursor::End); break;
         case Place::Start: cursor.movePosition(QTextCursor::Start); break;
         case Place::Middle: cursor.setPosition(field_->document()->characterCount() / 2); break;
+        case Place::FirstGroup:
+            cursor.setPosition(static_cast<int>(field_->toPlainText().indexOf(u'(')) + 2);
+            break;
         }
         field_->setTextCursor(cursor);
     }
@@ -99,8 +113,10 @@ void ShowAndSettle(QWidget& widget) {
 
 void KeystrokeToResult(benchmark::State& state) {
     const auto bytes = static_cast<std::size_t>(state.range(0));
-    const QString text = Expression(bytes, static_cast<Shape>(state.range(1)));
+    const QString text =
+        Expression(bytes, static_cast<Shape>(state.range(1)), static_cast<int>(state.range(3)));
     const auto place = static_cast<Place>(state.range(2));
+    const Mode mode = state.range(4) == 0 ? Mode::Pocket : Mode::Math;
 
     ProgramState program;
     THauptformular window(program, WindowServices{[](const QString&) {}, {}, {}});
@@ -108,6 +124,8 @@ void KeystrokeToResult(benchmark::State& state) {
     auto* result = window.findChild<QLineEdit*>(QStringLiteral("Result"));
     enter->setPlainText(text);
     ShowAndSettle(window);
+    if (mode == Mode::Pocket)
+        QTest::keyClick(enter, Qt::Key_T, Qt::AltModifier);
     // A user reads a pasted text before typing; the window records what the
     // next edit needs meanwhile.
     if (!QTest::qWaitFor([&] { return !window.RecordsChains(); }, 60000)) {
@@ -137,7 +155,7 @@ void KeystrokeToResult(benchmark::State& state) {
         state.SetIterationTime(windowSamples.back());
         paintSamples.push_back(SecondsFor([] { QCoreApplication::processEvents(); }));
         fullPassSamples.push_back(SecondsFor([&] {
-            PassOutcome outcome = EvaluatePass(enter->EightBitText(), Mode::Math, {});
+            PassOutcome outcome = EvaluatePass(enter->EightBitText(), mode, {});
             benchmark::DoNotOptimize(outcome);
         }));
         floorSamples.push_back(floorTypist.NextKeystroke());
@@ -157,28 +175,48 @@ void KeystrokeToResult(benchmark::State& state) {
     // The window keeps checkpoints and chains as this pass does, with the
     // same spacing.
     IncrementalPass checkpoints;
-    (void)checkpoints.Evaluate(eightBit, {}, Mode::Math, {});
+    (void)checkpoints.Evaluate(eightBit, {}, mode, {});
     while (checkpoints.RecordChain(eightBit)) {
     }
     state.counters["checkpoints_percent"] = 100.0 *
                                             static_cast<double>(checkpoints.CheckpointBytes()) /
                                             static_cast<double>(eightBit.size());
 }
+// The generated lines at every size and place; the columns of figures of 1
+// and 10 MB at the start, in the middle and at the end, and inside the
+// "sin(30)" of those that start with it; each text in both modes.
+void KeystrokeCases(benchmark::internal::Benchmark* benchmark) {
+    constexpr int kPocket = 0;
+    constexpr int kMath = 1;
+    for (const auto& [bytes, oneLine, place] : {std::array{1 << 10, 0, 0},
+                                                {100 << 10, 0, 0},
+                                                {1 << 20, 0, 0},
+                                                {10 << 20, 0, 0},
+                                                {1 << 20, 0, 1},
+                                                {1 << 20, 0, 2},
+                                                {10 << 20, 0, 1},
+                                                {10 << 20, 0, 2},
+                                                {1 << 20, 0, 3},
+                                                {10 << 20, 0, 3},
+                                                {1 << 10, 1, 0},
+                                                {100 << 10, 1, 0},
+                                                {1 << 20, 1, 0}})
+        benchmark->Args({bytes, oneLine, place, 0, kMath});
+    for (const int mode : {kPocket, kMath}) {
+        for (const int text : {0, 1, 2, 3}) {
+            for (const int bytes : {1 << 20, 10 << 20}) {
+                for (const int place : {0, 1, 2, 4}) {
+                    if ((place == 4 && text < 2) || (text == 0 && mode == kMath))
+                        continue;
+                    benchmark->Args({bytes, 0, place, text, mode});
+                }
+            }
+        }
+    }
+}
 BENCHMARK(KeystrokeToResult)
-    ->ArgNames({"bytes", "one_line", "place"})
-    ->Args({1 << 10, 0, 0})
-    ->Args({100 << 10, 0, 0})
-    ->Args({1 << 20, 0, 0})
-    ->Args({10 << 20, 0, 0})
-    ->Args({1 << 20, 0, 1})
-    ->Args({1 << 20, 0, 2})
-    ->Args({10 << 20, 0, 1})
-    ->Args({10 << 20, 0, 2})
-    ->Args({1 << 20, 0, 3})
-    ->Args({10 << 20, 0, 3})
-    ->Args({1 << 10, 1, 0})
-    ->Args({100 << 10, 1, 0})
-    ->Args({1 << 20, 1, 0})
+    ->ArgNames({"bytes", "one_line", "place", "text", "math"})
+    ->Apply(KeystrokeCases)
     ->UseManualTime()
     ->Iterations(41)
     ->Unit(benchmark::kMillisecond);

@@ -138,6 +138,18 @@ const TokenEdgeCase kTokenEdges[] = {
     {"an error before the tail", Mode::Math, "1+1+1+1+1+1+1+1+1+1", {0, 1, "1/0"}},
     {"an open parenthesis before the tail", Mode::Math, "1+2+3+4+5+6+7+8+9", {1, 0, "*(2"}},
     {"a note in the tail", Mode::Math, "1+1+1+1+1+1 x+1+1", {0, 1, "5"}},
+    // A note made behind the edit that reaches back into it.
+    {"an operator replaced across the edit", Mode::Math, "1+ +5+1+1+1+1+1", {2, 0, "+"}},
+    {"an operator replaced across the edit, pocket", Mode::Pocket, "1+  +5+1+1+1+1", {3, 0, "*"}},
+    {"an open group's note from before the edit", Mode::Math, "(1+2+3+4+5+6+7", {2, 1, "9"}},
+    {"a group open at the end, its term reaching into the edit",
+     Mode::Math,
+     "1+2*3*4*5*6*(7",
+     {2, 0, "8*"}},
+    {"two causes behind the edit, the last found first",
+     Mode::Math,
+     "1+1+1+1+1+ln(0))+1",
+     {0, 0, "2"}},
 };
 INSTANTIATE_TEST_SUITE_P(ShortTexts, EditAtTokenEdge, testing::ValuesIn(kTokenEdges));
 
@@ -319,6 +331,67 @@ TEST(IncrementalPass, EndsAsTheFullPassAfterEveryRandomEdit) {
         }
     }
 }
+
+// That the replay happens: behind an edit the walk stops at the first
+// checkpoint whose state it finds again, and the rest is replayed, whatever
+// the tail holds. Counted by the pass itself; the outcome is held to the full
+// pass's as everywhere.
+struct ReplayCase {
+    const char* label;
+    Mode mode;
+    const char* head;
+    const char* piece;  // repeated to about 40 spacings
+    const char* end;
+    Edit edit;
+};
+
+void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.label; }
+
+class ReplayAfterEdit : public testing::TestWithParam<ReplayCase> {};
+
+TEST_P(ReplayAfterEdit, WalksAboutOneSpacing) {
+    const ReplayCase& c = GetParam();
+    constexpr std::size_t kTestSpacing = 256;
+    const std::string before =
+        c.head + Repeat(c.piece, 40 * kTestSpacing / std::strlen(c.piece)) + c.end;
+    const std::string after = Applied(before, c.edit);
+    IncrementalPass pass(kTestSpacing);
+    ExpectAsFullPass(pass, before, {}, c.mode, {}, c.label);
+    RecordChains(pass, before);
+    ExpectAsFullPass(pass, after, KeptBy(c.edit, after.size()), c.mode, {}, c.label);
+    const PassWork& work = pass.LastWork();
+    EXPECT_EQ(work.replaysStarted, 1U) << c.label;
+    EXPECT_LE(work.bytesWalked, 2 * kTestSpacing) << c.label;
+    EXPECT_GT(work.stepsReplayed, before.size() / std::strlen(c.piece) / 2) << c.label;
+    EXPECT_EQ(work.ReplaysStopped(), 0U) << c.label;
+}
+
+const ReplayCase kReplays[] = {
+    {"math, at the start of 1+1+", Mode::Math, "", "1+", "1", {0, 0, "2"}},
+    {"pocket, at the start of 1+1+", Mode::Pocket, "", "1+", "1", {0, 0, "2"}},
+    {"math, inside a function's group", Mode::Math, "sin(30)*2+", "1234.56+\n", "1", {5, 0, "1"}},
+    {"pocket, inside a function's group",
+     Mode::Pocket,
+     "sin(30)*2+",
+     "1234.56+\n",
+     "1",
+     {5, 0, "1"}},
+    {"math, inside a group", Mode::Math, "(1)*2+", "1234.56+\n", "1", {1, 0, "2"}},
+    {"math, before a note at the end", Mode::Math, "", "1234.56+\n", "1%", {0, 0, "9"}},
+    {"pocket, before a note at the end", Mode::Pocket, "", "1234.56+\n", "1%", {0, 0, "9"}},
+    {"math, before notes all along", Mode::Math, "", "1+x+", "1", {0, 0, "9"}},
+    {"math, before an error in the tail", Mode::Math, "", "1+2+", "1/0+1", {0, 0, "9"}},
+    {"pocket, before an error in the tail", Mode::Pocket, "", "1+2+", "1/0+1", {0, 0, "9"}},
+    {"math, before a tail that ends in Fehler", Mode::Math, "", "1+2+", "1)+1", {0, 0, "9"}},
+    {"math, before a group open at the end", Mode::Math, "", "1+2+", "(1", {0, 0, "9"}},
+    {"pocket, before functions of the running value",
+     Mode::Pocket,
+     "",
+     "1+2 sqr+",
+     "1",
+     {0, 0, "9"}},
+};
+INSTANTIATE_TEST_SUITE_P(LongTexts, ReplayAfterEdit, testing::ValuesIn(kReplays));
 
 // The spacing the window uses, on a text of a megabyte: typing at the end,
 // at the start and in the middle, and a fault that comes and goes.
