@@ -41,10 +41,18 @@ void PassContext::NoteOperatorWithoutOperand(const char* op) {
 }
 
 std::string_view DivisorBefore(std::string_view text, std::string_view end) {
-    const std::size_t divisorEnd =
-        BlanksBefore(text, static_cast<std::size_t>(end.data() - text.data()));
+    std::size_t divisorEnd = BlanksBefore(text, static_cast<std::size_t>(end.data() - text.data()));
+    // Operators left without a right operand may lie between the divisor and
+    // the end of the text that completed it ('1/(-0^)^(3)!1!+').
+    while (divisorEnd != 0 && IsBinaryOperator(text[divisorEnd - 1]))
+        divisorEnd = BlanksBefore(text, divisorEnd - 1);
     const std::size_t start = TermStart(text, divisorEnd, Rank('/'));
-    return text.substr(start, divisorEnd - start);
+    // A note always covers a character of the text: where no divisor can be
+    // told apart, the token that completed the division stands for it, or the
+    // text's last character where that token is its end.
+    if (start != divisorEnd)
+        return text.substr(start, divisorEnd - start);
+    return end.empty() ? text.substr(text.size() - 1) : end;
 }
 
 }  // namespace zahlbrett

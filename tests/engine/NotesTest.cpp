@@ -91,6 +91,10 @@ const NotesCase kCases[] = {
     // a group as a divisor where it starts.
     {"1+2/0^2;", kMath, {{DivisionByZero, 1, 5}, {OpenAtEnd, 1, 8}}},
     {"1/0^2", kMath, {{DivisionByZero, 1, 3}}},
+    // Found at the end of the text, behind an operator without its operand.
+    {"1/(-0^)^(3)!1!+",
+     kMath,
+     {{DivisionByZero, 1, 3}, {OperatorWithoutOperand, 1, 6}, {OperatorWithoutOperand, 1, 15}}},
     {"1/ 0^(1+1) *3", kMath, {{DivisionByZero, 1, 4}}},
     {"1/(1-1)", kMath, {{DivisionByZero, 1, 3}}},
     {"1/sin(0)", kMath, {{DivisionByZero, 1, 3}}},
