@@ -59,7 +59,8 @@ std::string VariableNoteLines(const EvalOptions& options) {
     for (std::size_t i = 0; i < options.variableTexts.size(); ++i) {
         const std::string_view text = options.variableTexts[i];
         if (const auto note = VariableTextNote(text, Latin1ToUtf8(text), options.decimalMark))
-            AppendNoteLine(lines, std::string(kVariables[i].name), nullptr, note->column, note->text);
+            AppendNoteLine(lines, std::string(kVariables[i].name), nullptr, note->column,
+                           note->text);
     }
     return lines;
 }
