@@ -29,11 +29,11 @@ Pair ArctangentOfRatio(Extended a, Extended b) {
         a *= 0x1p8192L;
         b *= 0x1p8192L;
     }
-    const Pair t = Divide({a, 0}, {b, 0});
+    const Pair t = Divide(a, b);
     const auto k = static_cast<unsigned>(Significand(8 * t.hi + kRoundingShift) & 0xf);
     const Extended c = static_cast<Extended>(k) / 8;
     const Pair numerator = TwoSum(t.hi - c, t.lo);
-    const Pair tc = Multiply(t, {c, 0});
+    const Pair tc = Multiply(c, t);
     const Pair denominator = Add({1, 0}, tc);
     const Pair u = Divide(numerator, Normalized(denominator));
     const Extended z = u.hi * u.hi;

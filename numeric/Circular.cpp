@@ -47,7 +47,7 @@ Reduced Reduce(Extended r) {
 // cos(x) to the few bits that the product with lo needs.
 Pair SinOfSum(Pair x) {
     const Pair square = TwoProduct(x.hi, x.hi);
-    const Pair cube = Multiply({x.hi, 0}, square);
+    const Pair cube = Multiply(x.hi, square);
     const Pair cubic = Multiply(cube, kMinusOneSixth);
     const Extended z = square.hi;
     const Extended higher = cube.hi * z * Polynomial(kSineCoefficients, z);

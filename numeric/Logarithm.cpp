@@ -25,7 +25,7 @@ Pair TwiceAreaTangent(Pair s) {
 // ln(m) for m in [sqrt(1/2), sqrt(2)]: with s = (m - 1) / (m + 1), where
 // m - 1 is exact and m + 1 is kept as a pair.
 Pair LnOfSignificand(Extended m) {
-    const Pair s = Divide({m - 1, 0}, TwoSum(m, 1));
+    const Pair s = Divide(m - 1, TwoSum(m, 1));
     return TwiceAreaTangent(s);
 }
 
@@ -67,7 +67,7 @@ Extended Log1p(Extended y) {
     if (y < 0x1p-64L)
         return y;
     // 1 + y = (1 + s) / (1 - s) with s = y / (2 + y).
-    return fpu::Pin(Sum(TwiceAreaTangent(Divide({y, 0}, TwoSum(2, y)))));
+    return fpu::Pin(Sum(TwiceAreaTangent(Divide(y, TwoSum(2, y)))));
 }
 
 }  // namespace zahlbrett

@@ -69,13 +69,37 @@ inline Pair Multiply(Pair a, Pair b) {
     return {p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi)};
 }
 
+// x * b for a single Extended x: the same without the product of x's (zero)
+// low part, which costs a multiplication and an addition at run time.
+inline Pair Multiply(Extended x, Pair b) {
+    const Pair p = TwoProduct(x, b.hi);
+    return {p.hi, p.lo + x * b.lo};
+}
+
+// a - q * b for q the rounded quotient a / b: exact, since the remainder of
+// a rounded quotient is an Extended and TwoProduct is exact.
+inline Extended QuotientRemainder(Extended a, Extended b, Extended q) {
+    const Pair product = TwoProduct(q, b);
+    return (a - product.hi) - product.lo;
+}
+
 // a / b of two normalized pairs: the remainder of the first quotient is
 // exact, so the correction carries what the first quotient lost.
 inline Pair Divide(Pair a, Pair b) {
     const Extended q = a.hi / b.hi;
-    const Pair product = TwoProduct(q, b.hi);
-    const Extended remainder = (((a.hi - product.hi) - product.lo) + a.lo) - q * b.lo;
-    return {q, remainder / b.hi};
+    return {q, ((QuotientRemainder(a.hi, b.hi, q) + a.lo) - q * b.lo) / b.hi};
+}
+
+// The same for a single Extended a and b: the steps on their (zero) low
+// parts left out, since the compiler may not drop x + 0 nor x - q * 0.
+inline Pair Divide(Extended a, Pair b) {
+    const Extended q = a / b.hi;
+    return {q, (QuotientRemainder(a, b.hi, q) - q * b.lo) / b.hi};
+}
+
+inline Pair Divide(Extended a, Extended b) {
+    const Extended q = a / b;
+    return {q, QuotientRemainder(a, b, q) / b};
 }
 
 // a / b rounded once.
