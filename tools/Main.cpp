@@ -10,10 +10,8 @@
 #include <string>
 
 #include <charconv>
-#include <clocale>
 #include <string_view>
 
-#include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,16 +111,8 @@ private:
     std::size_t evaluated_ = 0;
 };
 
-// Whether the input is UTF-8, as the locale says: unless it names an 8-bit
-// character set, such as ISO-8859-15 (the C locale names none).
-bool InputIsUtf8() {
-    std::setlocale(LC_CTYPE, "");
-    const std::string_view codeset = nl_langinfo(CODESET);
-    return codeset == "UTF-8" || codeset == "ANSI_X3.4-1968";
-}
-
 int Run(const eval::CommandLine& command, const Variables& variables) {
-    Evaluator evaluator(command.options, variables, InputIsUtf8());
+    Evaluator evaluator(command.options, variables, eval::InputIsUtf8());
     for (const eval::EvalInput& input : command.inputs) {
         if (input.standardInput)
             evaluator.EvaluateLines();

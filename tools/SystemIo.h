@@ -28,4 +28,7 @@ std::size_t ReadSome(int fd, char* to, std::size_t size);
 // True when a read would return at once.
 bool InputReady(int fd);
 
+// Whether input text is UTF-8 rather than 8-bit, as the system says.
+bool InputIsUtf8();
+
 }  // namespace zahlbrett::eval

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <cerrno>
+#include <clocale>
 #include <new>
+#include <string_view>
 #include <system_error>
 
+#include <langinfo.h>
 #include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -46,6 +49,14 @@ bool InputReady(int fd) {
     pollfd input{.fd = fd, .events = POLLIN, .revents = 0};
     // An error or a hang-up also means the read returns at once.
     return poll(&input, 1, 0) > 0;
+}
+
+// UTF-8 unless the locale names an 8-bit character set, such as ISO-8859-15
+// (the C locale names none).
+bool InputIsUtf8() {
+    std::setlocale(LC_CTYPE, "");
+    const std::string_view codeset = nl_langinfo(CODESET);
+    return codeset == "UTF-8" || codeset == "ANSI_X3.4-1968";
 }
 
 }  // namespace zahlbrett::eval

@@ -53,4 +53,8 @@ bool InputReady(int fd) {
     return available > 0;
 }
 
+// Text that programs pass through pipes and files on Windows today is UTF-8;
+// the console's code page says nothing about it.
+bool InputIsUtf8() { return true; }
+
 }  // namespace zahlbrett::eval
