@@ -54,12 +54,16 @@ std::size_t LineEnds(std::string_view part) {
 }  // namespace
 
 void PassNotes::Place(std::string_view text) {
-    // In text order, so that each line is searched once.
+    // In text order, so that each line is searched once. Sorted by insertion:
+    // there are at most kKept, and std::sort's unrolled path for short ranges
+    // trips GCC's bounds warning on an array this small.
     std::array<Note*, kKept> byOffset;
-    for (std::size_t i = 0; i < keptCount_; ++i)
-        byOffset[i] = &kept_[i];
-    std::sort(byOffset.begin(), byOffset.begin() + keptCount_,
-              [](const Note* x, const Note* y) { return x->offset < y->offset; });
+    for (std::size_t i = 0; i < keptCount_; ++i) {
+        std::size_t j = i;
+        for (; j > 0 && kept_[i].offset < byOffset[j - 1]->offset; --j)
+            byOffset[j] = byOffset[j - 1];
+        byOffset[j] = &kept_[i];
+    }
     std::size_t line = 1;
     std::size_t lineStart = 0;
     for (Note* note : std::span<Note*>(byOffset.data(), keptCount_)) {
