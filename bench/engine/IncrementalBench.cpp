@@ -90,6 +90,7 @@ void BM_IncrementalPass(benchmark::State& state) {
     double chainSeconds = 0;
     double bytesWalked = 0;
     double stepsReplayed = 0;
+    double bytesCountedForLines = 0;
     bool isEdited = false;
     for (auto _ : state) {
         isEdited = !isEdited;
@@ -104,6 +105,7 @@ void BM_IncrementalPass(benchmark::State& state) {
         incrementalSeconds += seconds;
         bytesWalked += static_cast<double>(pass.LastWork().bytesWalked);
         stepsReplayed += static_cast<double>(pass.LastWork().stepsReplayed);
+        bytesCountedForLines += static_cast<double>(pass.LastWork().bytesCountedForLines);
         chainSeconds += recordChains(text);
         fullSeconds += SecondsFor([&] {
             PassOutcome outcome = EvaluatePass(text, mode, inputs);
@@ -122,6 +124,7 @@ void BM_IncrementalPass(benchmark::State& state) {
     state.counters["chains_after_ms"] = chainSeconds / passes * 1e3;
     state.counters["bytes_walked"] = bytesWalked / passes;
     state.counters["steps_replayed"] = stepsReplayed / passes;
+    state.counters["bytes_counted_for_lines"] = bytesCountedForLines / passes;
     state.counters["checkpoints_percent_of_text"] =
         100.0 * static_cast<double>(pass.CheckpointBytes()) / static_cast<double>(base.size());
 }

@@ -364,6 +364,8 @@ TEST_P(ReplayAfterEdit, WalksAboutOneSpacing) {
     EXPECT_LE(work.bytesWalked, 2 * kTestSpacing) << c.label;
     EXPECT_GT(work.stepsReplayed, before.size() / std::strlen(c.piece) / 2) << c.label;
     EXPECT_EQ(work.ReplaysStopped(), 0U) << c.label;
+    // The notes' lines are counted from the stretch before the edit on.
+    EXPECT_LE(work.bytesCountedForLines, 3 * kTestSpacing) << c.label;
 }
 
 const ReplayCase kReplays[] = {
