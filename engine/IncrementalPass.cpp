@@ -89,7 +89,7 @@ bool RecordChainOf(std::string_view text, Checkpoint<typename ThisMode::State>& 
     // The chain keeps the notes of its own stretch only.
     context.notes = {};
     Chain chain;
-    ChainRecorder recorder(text, chainEnd, context, chain.steps);
+    ChainRecorder recorder(text, chainEnd, context, chain);
     try {
         chain.end = EndOf(ThisMode::Run(text, context, &from, recorder));
         chain.steps.shrink_to_fit();
