@@ -18,8 +18,8 @@ LinePlace LineSweep::At(std::string_view text, std::size_t offset) {
     if (offset <= from)
         return place_;
     // Counted in one sweep that the compiler vectorizes (no branch in the
-    // loop, hence the "&"), none beyond the offset: a search per line cost
-    // 15 ms for a note at the end of 10 MB of short lines.
+    // loop, hence the "&" of integers), none beyond the offset: a search per
+    // line cost 15 ms for a note at the end of 10 MB of short lines.
     std::size_t feeds = 0;
     std::size_t returns = 0;
     std::size_t pairs = 0;
@@ -30,9 +30,11 @@ LinePlace LineSweep::At(std::string_view text, std::size_t offset) {
         ++i;
     }
     for (; i < offset; ++i) {
-        feeds += text[i] == '\n';
+        const unsigned feed = text[i] == '\n';
+        const unsigned afterReturn = text[i - 1] == '\r';
+        feeds += feed;
         returns += text[i] == '\r';
-        pairs += (text[i] == '\n') & (text[i - 1] == '\r');
+        pairs += feed & afterReturn;
     }
     if (const std::size_t ends = feeds + returns - pairs; ends > 0) {
         const std::size_t end = from + text.substr(from, offset - from).find_last_of("\r\n");
