@@ -95,9 +95,32 @@ soft::Float80 RandomNeighbour(soft::Float80 x, Random& random) {
     return Make(sign, newExponent, significand);
 }
 
+// A value whose leading bit lies at or just below a's rounding bit (or a's
+// denormal rounding bit): in a sum its bits decide a tie, a near-tie or only
+// the sticky bit.
+soft::Float80 RandomAtRoundingBit(soft::Float80 a, Random& random) {
+    const int exponent = std::max(a.signAndExponent & kMaxExponent, 1);
+    const int shifted = exponent - 64 - Uniform(random, 0, 66);
+    std::uint64_t significand =
+        std::array{kLeadingBit, kLeadingBit | 1, ~std::uint64_t{0},
+                   kLeadingBit | random() >> Uniform(random, 1, 63)}[Uniform(random, 0, 3)];
+    const unsigned sign = random() & 1;
+    if (shifted >= 1)
+        return Make(sign, shifted, significand);
+    return Make(sign, 0, shifted > -63 ? significand >> (1 - shifted) : 1);
+}
+
 Operands RandomPair(Random& random) {
     const soft::Float80 a = RandomValue(random);
-    const soft::Float80 b = OneIn(random, 2) ? RandomValue(random) : RandomNeighbour(a, random);
+    soft::Float80 b;
+    switch (Uniform(random, 0, 7)) {
+    case 0: b = {a.significand, static_cast<std::uint16_t>(a.signAndExponent ^ 0x8000)}; break;
+    case 1: b = RandomAtRoundingBit(a, random); break;
+    case 2:
+    case 3:
+    case 4: b = RandomNeighbour(a, random); break;
+    default: b = RandomValue(random); break;
+    }
     return OneIn(random, 2) ? Operands{a, b} : Operands{b, a};
 }
 
