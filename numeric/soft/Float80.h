@@ -13,7 +13,8 @@
 //
 // Operands are the encodings the x87 itself produces: zeros, denormals,
 // normals, infinities, NaNs. The unsupported encodings (unnormals, pseudo-
-// infinities, pseudo-NaNs) are never produced here.
+// infinities, pseudo-NaNs) are never produced here; as operands they are
+// invalid, as on the x87, and pseudo-denormals are read as it reads them.
 
 #include <cstdint>
 

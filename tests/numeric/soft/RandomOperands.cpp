@@ -64,9 +64,14 @@ soft::Float80 RandomValue(Random& random) {
     case 5:  // near the largest finite
         return Make(sign, Uniform(random, kMaxExponent - 70, kMaxExponent - 1),
                     RandomSignificand(random));
-    case 6:  // pseudo-denormal
+    case 6:
+        // Encodings the x87 never produces but reads: pseudo-denormals,
+        // and the unsupported ones (leading bit clear above exponent 0).
         if (OneIn(random, 8))
             return Make(sign, 0, RandomSignificand(random));
+        if (OneIn(random, 8))
+            return Make(sign, OneIn(random, 2) ? kMaxExponent : Uniform(random, 1, kMaxExponent),
+                        RandomSignificand(random) >> Uniform(random, 1, 64 - 1));
         [[fallthrough]];
     case 7:
     case 8:  // near 1, where the calculator lives
