@@ -12,12 +12,10 @@ using namespace internal;
 
 // a + b with b's sign replaced by bSign (b itself is kept for a NaN result).
 Float80 SumSpecial(Float80 a, Float80 b, unsigned bSign, Flags& flags) {
+    if (const auto nan = NaNOperandResult(a, b, flags))
+        return *nan;
     const Kind aKind = KindOf(a);
     const Kind bKind = KindOf(b);
-    if (aKind == Kind::Unsupported || bKind == Kind::Unsupported)
-        return Invalid(flags);
-    if (aKind == Kind::NaN || bKind == Kind::NaN)
-        return PropagateNaN(a, b, flags);
     const unsigned aSign = SignOf(a);
     if (aKind == Kind::Infinity) {
         if (bKind == Kind::Infinity && bSign != aSign)

@@ -10,12 +10,10 @@ using namespace internal;
 
 // The cases where an operand is no finite nonzero value.
 Float80 MulSpecial(Float80 a, Float80 b, Flags& flags) {
+    if (const auto nan = NaNOperandResult(a, b, flags))
+        return *nan;
     const Kind aKind = KindOf(a);
     const Kind bKind = KindOf(b);
-    if (aKind == Kind::Unsupported || bKind == Kind::Unsupported)
-        return Invalid(flags);
-    if (aKind == Kind::NaN || bKind == Kind::NaN)
-        return PropagateNaN(a, b, flags);
     const unsigned sign = SignOf(a) ^ SignOf(b);
     if (aKind == Kind::Infinity || bKind == Kind::Infinity) {
         if (aKind == Kind::Zero || bKind == Kind::Zero)
@@ -26,12 +24,10 @@ Float80 MulSpecial(Float80 a, Float80 b, Flags& flags) {
 }
 
 Float80 DivSpecial(Float80 a, Float80 b, Flags& flags) {
+    if (const auto nan = NaNOperandResult(a, b, flags))
+        return *nan;
     const Kind aKind = KindOf(a);
     const Kind bKind = KindOf(b);
-    if (aKind == Kind::Unsupported || bKind == Kind::Unsupported)
-        return Invalid(flags);
-    if (aKind == Kind::NaN || bKind == Kind::NaN)
-        return PropagateNaN(a, b, flags);
     const unsigned sign = SignOf(a) ^ SignOf(b);
     if (aKind == bKind && (aKind == Kind::Infinity || aKind == Kind::Zero))
         return Invalid(flags);

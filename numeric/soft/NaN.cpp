@@ -43,4 +43,14 @@ Float80 PropagateNaN(Float80 a, Float80 b, Flags& flags) {
     return Quieted(a.signAndExponent < b.signAndExponent ? a : b);
 }
 
+std::optional<Float80> NaNOperandResult(Float80 a, Float80 b, Flags& flags) {
+    const Kind aKind = KindOf(a);
+    const Kind bKind = KindOf(b);
+    if (aKind == Kind::Unsupported || bKind == Kind::Unsupported)
+        return Invalid(flags);
+    if (aKind == Kind::NaN || bKind == Kind::NaN)
+        return PropagateNaN(a, b, flags);
+    return std::nullopt;
+}
+
 }  // namespace zahlbrett::soft::internal

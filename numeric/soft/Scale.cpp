@@ -33,12 +33,10 @@ std::int32_t TruncatedScale(Float80 n) {
 // (n = +inf) or zero (n = -inf) without a flag, and is invalid with a zero
 // (+inf) or infinite (-inf) a.
 Float80 Scale(Float80 a, Float80 n, Flags& flags) {
+    if (const auto nan = NaNOperandResult(a, n, flags))
+        return *nan;
     const Kind aKind = KindOf(a);
     const Kind nKind = KindOf(n);
-    if (aKind == Kind::Unsupported || nKind == Kind::Unsupported)
-        return Invalid(flags);
-    if (aKind == Kind::NaN || nKind == Kind::NaN)
-        return PropagateNaN(a, n, flags);
     const unsigned sign = SignOf(a);
     if (nKind == Kind::Infinity) {
         const bool up = SignOf(n) == 0;

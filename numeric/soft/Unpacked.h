@@ -14,6 +14,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "Float80.h"
 
@@ -139,6 +140,10 @@ Float80 FromMagnitude(unsigned sign, std::uint64_t magnitude);
 // value): see NaN.cpp for the x87's choice.
 Float80 PropagateNaN(Float80 a, Float80 b, Flags& flags);
 Float80 PropagateNaN(Float80 a, Flags& flags);
+
+// The operands that decide a two-operand operation before its own special
+// cases: an unsupported encoding (invalid) or a NaN.
+std::optional<Float80> NaNOperandResult(Float80 a, Float80 b, Flags& flags);
 
 inline Float80 Invalid(Flags& flags) {
     flags |= kInvalid;
