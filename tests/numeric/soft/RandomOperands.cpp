@@ -51,32 +51,36 @@ soft::Float80 RandomNaN(unsigned sign, Random& random) {
 
 }  // namespace
 
+// Every draw is a statement of its own, never one of two arguments of a
+// call (whose order is the compiler's), so that a seed gives the same
+// operands with any compiler.
 soft::Float80 RandomValue(Random& random) {
     const unsigned sign = random() & 1;
+    const std::uint64_t significand = RandomSignificand(random);
+    const int shift = Uniform(random, 1, 63);
     switch (Uniform(random, 0, 15)) {
     case 0: return Make(sign, 0, 0);
     case 1: return Make(sign, kMaxExponent, kLeadingBit);
     case 2: return RandomNaN(sign, random);
-    case 3:  // denormal
-        return Make(sign, 0, RandomSignificand(random) >> Uniform(random, 1, 63));
-    case 4:  // at the bottom of the normal range
-        return Make(sign, Uniform(random, 1, 70), RandomSignificand(random));
+    case 3: return Make(sign, 0, significand >> shift);  // denormal
+    case 4:                                              // at the bottom of the normal range
+        return Make(sign, Uniform(random, 1, 70), significand);
     case 5:  // near the largest finite
-        return Make(sign, Uniform(random, kMaxExponent - 70, kMaxExponent - 1),
-                    RandomSignificand(random));
+        return Make(sign, Uniform(random, kMaxExponent - 70, kMaxExponent - 1), significand);
     case 6:
         // Encodings the x87 never produces but reads: pseudo-denormals,
         // and the unsupported ones (leading bit clear above exponent 0).
         if (OneIn(random, 8))
-            return Make(sign, 0, RandomSignificand(random));
-        if (OneIn(random, 8))
-            return Make(sign, OneIn(random, 2) ? kMaxExponent : Uniform(random, 1, kMaxExponent),
-                        RandomSignificand(random) >> Uniform(random, 1, 64 - 1));
+            return Make(sign, 0, significand);
+        if (OneIn(random, 8)) {
+            const int exponent = OneIn(random, 2) ? kMaxExponent : Uniform(random, 1, kMaxExponent);
+            return Make(sign, exponent, significand >> shift);
+        }
         [[fallthrough]];
     case 7:
     case 8:  // near 1, where the calculator lives
-        return Make(sign, kBias + Uniform(random, -70, 70), RandomSignificand(random));
-    default: return Make(sign, Uniform(random, 1, kMaxExponent - 1), RandomSignificand(random));
+        return Make(sign, kBias + Uniform(random, -70, 70), significand);
+    default: return Make(sign, Uniform(random, 1, kMaxExponent - 1), significand);
     }
 }
 
@@ -131,15 +135,16 @@ Operands RandomPair(Random& random) {
 
 soft::Float80 RandomScale(Random& random) {
     const unsigned sign = random() & 1;
+    const std::uint64_t significand = RandomSignificand(random);
     switch (Uniform(random, 0, 7)) {
     case 0:  // whole numbers that move any exponent anywhere, and beyond
-        return Make(sign, kBias + Uniform(random, 0, 17), RandomSignificand(random));
-    case 1: return Make(sign, kBias + Uniform(random, 17, 80), RandomSignificand(random));
-    case 2:
-        return Make(sign, Uniform(random, kBias + 80, kMaxExponent - 1), RandomSignificand(random));
-    case 3:
-        return Make(sign, Uniform(random, 0, kBias - 1),
-                    RandomSignificand(random) >> (Uniform(random, 0, 1)));
+        return Make(sign, kBias + Uniform(random, 0, 17), significand);
+    case 1: return Make(sign, kBias + Uniform(random, 17, 80), significand);
+    case 2: return Make(sign, Uniform(random, kBias + 80, kMaxExponent - 1), significand);
+    case 3: {  // below 1: no scaling at all
+        const int exponent = Uniform(random, 0, kBias - 1);
+        return Make(sign, exponent, exponent ? significand : significand >> 1);
+    }
     case 4: return RandomValue(random);
     default: {
         // n between -2^15-70 and 2^15+70, whole or with a fraction
