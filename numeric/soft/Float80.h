@@ -38,7 +38,9 @@ inline constexpr Flags kUnderflow = 0x10;
 inline constexpr Flags kInexact = 0x20;
 
 // The arithmetic instructions (fadd, fsub, fmul, fdiv, fsqrt, frndint,
-// fscale). Each ORs the flags it raises into `flags`.
+// fscale). Each ORs the flags it raises into `flags`. A NaN result follows
+// the x87's choice between NaN operands, which depends on their values
+// only, never on their order (numeric/soft/NaN.cpp).
 Float80 Add(Float80 a, Float80 b, Flags& flags);
 Float80 Sub(Float80 a, Float80 b, Flags& flags);
 Float80 Mul(Float80 a, Float80 b, Flags& flags);
