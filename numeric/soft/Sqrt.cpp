@@ -10,18 +10,25 @@ namespace {
 
 using namespace internal;
 
-// floor(sqrt(n)) for n in [2^126, 2^128). The double's root is good to about
-// 2^-52, one Newton step takes it to within one unit, and the last steps make
-// it exact.
+// floor(sqrt(n)) for n in [2^126, 2^128). The double root of n's top 64
+// bits is within 2^12 of the true root; one Newton step from there, whose
+// quotient fits 64 bits (a single hardware division where there is one),
+// lands within a unit or two, and the last steps make it exact.
 std::uint64_t FloorSquareRoot(U128 n) {
-    const double estimate = std::sqrt(static_cast<double>(n));
-    U128 root = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
-    root = (root + n / root) >> 1;
-    if (root >> 64)
-        root = ~std::uint64_t{0};
+    const double high = static_cast<double>(static_cast<std::uint64_t>(n >> 64));
+    const double estimate = std::sqrt(high) * 0x1p32;
+    constexpr std::uint64_t kMax = ~std::uint64_t{0};
+    U128 root = estimate >= 0x1p64 ? kMax : static_cast<std::uint64_t>(estimate);
+    const U128 square = root * root;
+    if (square > n)
+        root -= (square - n) / root / 2;
+    else
+        root += (n - square) / root / 2;
+    if (root > kMax)
+        root = kMax;
     while (root * root > n)
         --root;
-    while (static_cast<std::uint64_t>(root) != ~std::uint64_t{0} && (root + 1) * (root + 1) <= n)
+    while (root != kMax && (root + 1) * (root + 1) <= n)
         ++root;
     return static_cast<std::uint64_t>(root);
 }
