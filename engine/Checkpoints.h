@@ -88,6 +88,17 @@ public:
     Checkpoint<State> Take() { return std::move(ahead_[next_++]); }
 
     const PlaceShift& Shift() const { return shift_; }
+    // The highest level the last run was at from the next checkpoint to
+    // the end of its text, by their chains; the deepest where one is missing.
+    int LevelReachedAhead() const {
+        int reached = 0;
+        for (std::size_t i = next_; i < ahead_.size(); ++i) {
+            if (!ahead_[i].chain.recorded)
+                return kDeepestLevel;
+            reached = std::max(reached, ahead_[i].chain.levelReached);
+        }
+        return reached;
+    }
     // The first byte of the unchanged tail, in the last text, where every
     // look back of a note stops (LookBackStop): a note that lies after it
     // was found from the tail's bytes alone.

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/Checkpoints.h"
+#include "engine/LinePlaces.h"
 #include "engine/PassFrame.h"
 #include "engine/Recorders.h"
 #include "engine/TextAround.h"
@@ -46,7 +47,7 @@ auto Walk(std::string_view text, PassContext& context,
 // fault pending (rule 4).
 template <class ThisMode>
 PassOutcome Resume(std::string_view text, CheckpointTrail<typename ThisMode::State>& trail,
-                   TextChange change, const PassInputs& inputs, PassWork& work) {
+                   LineIndex& lines, TextChange change, const PassInputs& inputs, PassWork& work) {
     // A checkpoint holds for the bytes up to its position, and for the run
     // of words and blanks after it that a lookahead read past (rule 1).
     change.firstChange = WordsAndBlanksBefore(text, std::min(change.firstChange, text.size()));
@@ -56,11 +57,13 @@ PassOutcome Resume(std::string_view text, CheckpointTrail<typename ThisMode::Sta
     PassOutcome outcome = RunDeferringFaultTests(
         inputs,
         [&](PassContext& deferred) {
+            deferred.lines = &lines;
             return EndOfPass(Walk<ThisMode>(text, deferred, trail, ahead), deferred);
         },
         [&] {
             checkedRan = true;
             return RunChecked(inputs, [&](PassContext& checked) {
+                checked.lines = &lines;
                 const auto* from = trail.Last();
                 StartAt(checked, text, from);
                 NoCheckpoints none;
@@ -86,7 +89,7 @@ bool RecordChainOf(std::string_view text, Checkpoint<typename ThisMode::State>& 
     // The chain keeps the notes of its own stretch only.
     context.notes = {};
     Chain chain;
-    ChainRecorder recorder(text, chainEnd, context, chain.steps);
+    ChainRecorder recorder(text, chainEnd, context, chain);
     try {
         chain.end = EndOf(ThisMode::Run(text, context, &from, recorder));
         chain.steps.shrink_to_fit();
@@ -103,14 +106,16 @@ bool RecordChainOf(std::string_view text, Checkpoint<typename ThisMode::State>& 
 
 }  // namespace
 
-// The checkpoints of the mode of the last call. An empty trail holds for any
-// mode and inputs.
+// The checkpoints of the mode of the last call (an empty trail holds for any
+// mode and inputs), and the line ends of its text, which hold for every mode.
 struct IncrementalPass::Trail {
     std::variant<CheckpointTrail<PocketState>, CheckpointTrail<MathState>> checkpoints;
+    LineIndex lines;
 };
 
 IncrementalPass::IncrementalPass(std::size_t spacing)
-    : trail_(std::make_unique<Trail>(Trail{CheckpointTrail<PocketState>(spacing)})),
+    : trail_(std::make_unique<Trail>(
+          Trail{CheckpointTrail<PocketState>(spacing), LineIndex(spacing)})),
       spacing_(spacing) {}
 
 IncrementalPass::~IncrementalPass() = default;
@@ -138,6 +143,7 @@ bool IncrementalPass::RecordChain(std::string_view text) {
 
 PassOutcome IncrementalPass::Evaluate(std::string_view text, TextChange change, Mode mode,
                                       const PassInputs& inputs) {
+    trail_->lines.Edit(change, text.size());
     return WithMode(mode, [&]<class ThisMode>(ThisMode) {
         using Checkpoints = CheckpointTrail<typename ThisMode::State>;
         // Checkpoints hold for one mode and one set of inputs only (rule 7).
@@ -146,7 +152,10 @@ PassOutcome IncrementalPass::Evaluate(std::string_view text, TextChange change, 
             checkpoints = &trail_->checkpoints.template emplace<Checkpoints>(spacing_);
             inputs_ = inputs;
         }
-        return Resume<ThisMode>(text, *checkpoints, change, inputs, lastWork_);
+        PassOutcome outcome =
+            Resume<ThisMode>(text, *checkpoints, trail_->lines, change, inputs, lastWork_);
+        lastWork_.bytesCountedForLines = trail_->lines.BytesCounted();
+        return outcome;
     });
 }
 

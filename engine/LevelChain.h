@@ -71,6 +71,10 @@ static_assert(sizeof(ChainStep) == 11);
 struct Chain {
     std::vector<ChainStep> steps;
     PassNotes notes;
+    // The highest level the run is at on the way, from its start (the
+    // mathematical mode's; 0 in the pocket mode): no level above it is read
+    // or written in this stretch (rule 3).
+    int levelReached = 0;
     bool errorFlagAtEnd = false;
     RunEnd end = RunEnd::Value;
     bool recorded = false;

@@ -106,22 +106,24 @@ struct MathState {
     // Whether the loop's state (`levels` and the scalars) is this one but for
     // level 0's value, which has had an operand, with the places of the last
     // text moved by `shift`. Compares only what a later token may read
-    // (rule 3): everything of the open levels; of a closed level the waiting
+    // (rule 3): everything of the open levels; of a closed level up to
+    // `reach`, the highest level the rest of the run is at, the waiting
     // operator and the function, which its next opening finds again; and a
-    // value above a level that names a function, which a ")" may take as the
-    // second argument.
+    // value above a level up to `reach` that names a function, which a ")"
+    // may take as the second argument. Nothing above `reach` is read again.
     bool Matches(const Levels& levels, int level, int highestLevel, bool functionAwaiting,
-                 const PlaceShift& shift) const {
+                 const PlaceShift& shift, int reach) const {
         if (level != this->level || highestLevel != this->highestLevel ||
             functionAwaiting != this->functionAwaiting || marks[0].noOperand)
             return false;
         const auto open = static_cast<std::size_t>(level);
+        const auto reached = static_cast<std::size_t>(std::max(level, reach));
         for (std::size_t i = 1; i < values.size(); ++i) {
-            const bool read = i <= open || (i >= 2 && marks[i - 2].function);
+            const bool read = i <= open || (i >= 2 && i - 2 <= reached && marks[i - 2].function);
             if (read && !SameBits(values[i], levels.value[i]))
                 return false;
         }
-        for (std::size_t i = 0; i < marks.size(); ++i) {
+        for (std::size_t i = 0; i < marks.size() && i <= reached; ++i) {
             const Marks& m = marks[i];
             if (m.pendingOperator != levels.pendingOperator[i] ||
                 m.function != levels.function[i] ||
@@ -135,14 +137,23 @@ struct MathState {
         return true;
     }
 
-    // The state a replay reaches here: level 0 holds `levelZero`, and the
-    // places lie where `shift` moves them.
-    void Replayed(Extended levelZero, const PlaceShift& shift) {
+    // The state a replay reaches here: level 0 holds `levelZero`, the places
+    // lie where `shift` moves them, and what lies above `reach`, which the
+    // run from the checkpoint where the replay started neither reads nor
+    // writes (Matches did not compare it), is as in `before`, the state the
+    // replay passed last (rule 3).
+    void Replayed(Extended levelZero, const PlaceShift& shift, const MathState& before, int reach) {
         values[0] = levelZero;
         for (Marks& m : marks) {
             m.openedAt = shift.Shifted(m.openedAt);
             m.functionAt = shift.Shifted(m.functionAt);
         }
+        // A function's name writes the two values above its level.
+        const auto unread = static_cast<std::size_t>(reach) + 1;
+        for (std::size_t i = unread; i < marks.size(); ++i)
+            marks[i] = before.marks[i];
+        for (std::size_t i = unread + kArgumentSlots; i < values.size(); ++i)
+            values[i] = before.values[i];
     }
 
     std::size_t HeapBytes() const {

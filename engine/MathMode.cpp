@@ -117,11 +117,12 @@ public:
             highestLevel_ = from->state.highestLevel;
             level_ = from->state.level;
             functionAwaiting_ = from->state.functionAwaiting;
-            return;
+        } else {
+            levels_.openedBy[0] = kEndClass;
+            levels_.noOperand[0] = true;
+            levels_.pendingOperator[0] = 0;
         }
-        levels_.openedBy[0] = kEndClass;
-        levels_.noOperand[0] = true;
-        levels_.pendingOperator[0] = 0;
+        ReachLevel();
     }
 
     [[gnu::always_inline]] inline MathOutcome Run();
@@ -156,6 +157,12 @@ private:
             if (level_ == 0)
                 recorder_.AfterTestedStep();
     }
+    // The chain's highest level, above which a replay may leave the state
+    // unmatched (rule 3).
+    [[gnu::always_inline]] inline void ReachLevel() {
+        if constexpr (Recorder::kRecordsSteps)
+            recorder_.Reached(level_);
+    }
     std::size_t OffsetOf(std::string_view at) const {
         return static_cast<std::size_t>(at.data() - context_.text.data());
     }
@@ -183,9 +190,9 @@ MathOutcome MathEvaluator<Recorder>::Run() {
                         return MathState::Save(levels, level, highest, awaiting);
                     },
                     [&levels = levels_, level = level_, highest = highestLevel_,
-                     awaiting = functionAwaiting_](const MathState& state,
-                                                   const PlaceShift& shift) {
-                        return state.Matches(levels, level, highest, awaiting, shift);
+                     awaiting = functionAwaiting_](const MathState& state, const PlaceShift& shift,
+                                                   int reach) {
+                        return state.Matches(levels, level, highest, awaiting, shift, reach);
                     });
                 if (replays) {
                     const ReplayEnd replayed = recorder_.ReplayRest(levels_.value[0], context_);
@@ -257,6 +264,7 @@ typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::OpenLevel(char o
         return Flow::TooDeep;
     }
     ++level_;
+    ReachLevel();
     if (level_ > highestLevel_) {
         highestLevel_ = level_;
         levels_.pendingOperator[level_] = 0;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/LinePlaces.h"
+
 namespace zahlbrett {
 
 void PassNotes::Add(const Note& note) {
@@ -29,32 +31,8 @@ void PassNotes::Add(const Note& note) {
     causeCount_ += cause;
 }
 
-namespace {
-
-char NextByte(std::string_view text, std::size_t at) { return at < text.size() ? text[at] : 0; }
-
-// The line ends in `part`: each LF, each CR alone, and each CR LF once (a CR
-// at its end is one, whatever follows).
-std::size_t LineEnds(std::string_view part) {
-    std::size_t feeds = 0;
-    std::size_t returns = 0;
-    std::size_t pairs = 0;
-    for (std::size_t i = 0; i + 1 < part.size(); ++i) {
-        feeds += part[i] == '\n';
-        returns += part[i] == '\r';
-        pairs += part[i] == '\r' && part[i + 1] == '\n';
-    }
-    if (!part.empty()) {
-        feeds += part.back() == '\n';
-        returns += part.back() == '\r';
-    }
-    return feeds + returns - pairs;
-}
-
-}  // namespace
-
-void PassNotes::Place(std::string_view text) {
-    // In text order, so that each line is searched once. Sorted by insertion:
+void PassNotes::Place(std::string_view text, LineIndex* lines) {
+    // In text order, so that a sweep from the start counts each line once. Sorted by insertion:
     // there are at most kKept, and std::sort's unrolled path for short ranges
     // trips GCC's bounds warning on an array this small.
     std::array<Note*, kKept> byOffset;
@@ -64,26 +42,12 @@ void PassNotes::Place(std::string_view text) {
             byOffset[j] = byOffset[j - 1];
         byOffset[j] = &kept_[i];
     }
-    std::size_t line = 1;
-    std::size_t lineStart = 0;
+    LineSweep sweep;
     for (Note* note : std::span<Note*>(byOffset.data(), keptCount_)) {
-        // Lines end in CR LF, as the field joins them, in LF or in a CR
-        // alone, as the field takes a pasted one. Counted in one sweep that
-        // the compiler vectorizes, none beyond the note: a search per line
-        // cost 15 ms for a note at the end of 10 MB of short lines.
-        const std::size_t start = lineStart;
-        const std::string_view part =
-            text.substr(start, note->offset > start ? note->offset - start : 0);
-        const std::size_t ends = LineEnds(part);
-        if (ends > 0) {
-            const std::size_t end = start + part.find_last_of("\r\n");
-            lineStart = end + 1;
-            if (text[end] == '\r' && NextByte(text, end + 1) == '\n')
-                ++lineStart;
-            line += ends;
-        }
-        note->line = line;
-        note->column = note->offset - lineStart + 1;
+        const LinePlace place =
+            lines ? lines->At(text, note->offset) : sweep.At(text, note->offset);
+        note->line = place.line;
+        note->column = note->offset - place.lineStart + 1;
     }
 }
 

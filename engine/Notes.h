@@ -15,6 +15,8 @@
 
 namespace zahlbrett {
 
+class LineIndex;
+
 // The deepest level that the mathematical mode's brackets, arguments and
 // waiting operators may open, one inside the other.
 inline constexpr int kDeepestLevel = 99;
@@ -129,8 +131,9 @@ public:
             note.offset = move(note.offset);
     }
 
-    // Sets line and column of the kept notes in `text`, the pass text.
-    void Place(std::string_view text);
+    // Sets line and column of the kept notes in `text`, the pass text,
+    // counting the lines from the start or, where given, by `lines`.
+    void Place(std::string_view text, LineIndex* lines = nullptr);
 
     friend bool operator==(const PassNotes& x, const PassNotes& y);
 

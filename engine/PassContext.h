@@ -47,6 +47,9 @@ struct PassContext {
     // The pass text, which the notes' places count in, and the notes so far.
     std::string_view text;
     PassNotes notes;
+    // The incremental pass's count of the text's lines, which the notes are
+    // placed by; without it they are counted from the start.
+    LineIndex* lines = nullptr;
 
     // A note on `at`, characters of the pass text. Past the kept notes it is
     // only counted, in line, unless it is a cause: a long text may have many.

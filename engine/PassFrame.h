@@ -32,7 +32,7 @@ inline PassOutcome WithNotes(PassOutcome::Kind kind, Extended value, const PassC
     // Most passes have nothing to say: no copy, no search.
     if (!context.notes.Empty()) [[unlikely]] {
         outcome.notes = context.notes;
-        outcome.notes.Place(context.text);
+        outcome.notes.Place(context.text, context.lines);
     }
     return outcome;
 }

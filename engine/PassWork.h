@@ -22,6 +22,8 @@ struct PassWork {
     std::size_t stoppedForMissingChain = 0;
     std::size_t stoppedForValueError = 0;
     std::size_t stoppedForNoteAcrossEdit = 0;
+    // Text whose line ends were counted to place the notes.
+    std::size_t bytesCountedForLines = 0;
 
     std::size_t ReplaysStopped() const {
         return stoppedForMissingChain + stoppedForValueError + stoppedForNoteAcrossEdit;

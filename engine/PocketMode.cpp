@@ -36,7 +36,7 @@ template <class Recorder>
                 const PocketState now{running, pendingOperator, noOperand};
                 if (recorder.ReplaysFrom(
                         tokens.Cursor(), context, [&] { return now; },
-                        [&](const PocketState& state, const PlaceShift&) {
+                        [&](const PocketState& state, const PlaceShift&, int) {
                             return state.Matches(now);
                         }))
                     return recorder.ReplayRest(running, context).value;

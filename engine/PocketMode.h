@@ -22,8 +22,8 @@ struct PocketState {
     bool Matches(const PocketState& now) const {
         return !noOperand && !now.noOperand && pendingOperator == now.pendingOperator;
     }
-    // The state a replay reaches here.
-    void Replayed(Extended value, const PlaceShift&) { running = value; }
+    // The state a replay reaches here; it has no levels to leave as they were.
+    void Replayed(Extended value, const PlaceShift&, const PocketState&, int) { running = value; }
 
     std::size_t HeapBytes() const { return 0; }
 };

@@ -30,7 +30,7 @@ struct ReplayEnd {
 // every token and, where that is true, ReplaysFrom, after which ReplayRest
 // ends the run; with kRecordsSteps it reports every step of the carried value
 // (rule 2): Step for an operator, TestedStep and AfterTestedStep around a
-// step whose error depends on the value.
+// step whose error depends on the value; and Reached for each level opened.
 template <class R>
 concept PassRecorder = requires {
     { R::kRecords } -> std::convertible_to<bool>;
@@ -41,10 +41,11 @@ concept PassRecorder = requires {
        { r.Due(cursor) } -> std::same_as<bool>;
        { r.ReplayRest(value, context) } -> std::same_as<ReplayEnd>;
    }) &&
-    (!R::kRecordsSteps || requires(R & r, char op, Extended operand) {
+    (!R::kRecordsSteps || requires(R & r, char op, Extended operand, int level) {
         r.Step(op, operand);
         r.TestedStep(op, FunctionId{});
         r.AfterTestedStep();
+        r.Reached(level);
     });
 
 // Thrown where a replay stops (a chain missing, a step whose error depends on
@@ -83,9 +84,10 @@ public:
     // it is where the walk is in the state of the checkpoint ahead but for the
     // carried value (the state's Matches, rule 3), which it takes over; the
     // run then ends by ReplayRest. Otherwise records a checkpoint if one is
-    // due. `save` gives the loop's state, `matches(state,
-    // shift)` compares it with a checkpoint's; the error flag and the notes
-    // are the pass's own, in `context`.
+    // due. `save` gives the loop's state, `matches(state, shift, reach)`
+    // compares it with a checkpoint's up to `reach`, the highest level the
+    // rest of the run is at; the error flag and the notes are the pass's own,
+    // in `context`.
     template <class Save, class Matches>
     [[gnu::noinline]] bool ReplaysFrom(const char* cursor, const PassContext& context, Save save,
                                        Matches matches) {
@@ -99,8 +101,11 @@ public:
         while (ahead_.NextPosition() < position)
             ahead_.Skip();
         if (Checkpoint<State>* next = ahead_.Next(); next && next->position == position) {
-            if (next->errorFlag == context.errorFlag && matches(next->state, ahead_.Shift())) {
+            const int reach = ahead_.LevelReachedAhead();
+            if (next->errorFlag == context.errorFlag &&
+                matches(next->state, ahead_.Shift(), reach)) {
                 next->state = save();
+                reach_ = reach;
                 TakeOver(*next, context);
                 ++ahead_.Work().replaysStarted;
                 return true;
@@ -142,7 +147,7 @@ public:
             if (chain.end != RunEnd::Value || !next)
                 return {chain.end, value};
             fpu::ThrowIfFaulted();
-            next->state.Replayed(value, ahead_.Shift());
+            next->state.Replayed(value, ahead_.Shift(), trail_.Last()->state, reach_);
             TakeOver(*next, context);
         }
     }
@@ -187,6 +192,8 @@ private:
     std::size_t counted_;
     CheckpointTrail<State>& trail_;
     TailAhead<State>& ahead_;
+    // The highest level the replay's chains are at (rule 3).
+    int reach_ = kDeepestLevel;
 };
 
 // Records one checkpoint's chain: the steps of the carried value from there
@@ -197,9 +204,9 @@ public:
     static constexpr bool kRecordsSteps = true;
 
     ChainRecorder(std::string_view text, std::size_t chainEnd, const PassContext& context,
-                  std::vector<ChainStep>& steps)
+                  Chain& chain)
         : stop_(text.data() + chainEnd), end_(text.data() + text.size()), context_(context),
-          steps_(steps) {}
+          steps_(chain.steps), levelReached_(chain.levelReached) {}
 
     bool Due(const char* cursor) const { return cursor >= stop_; }
 
@@ -222,12 +229,14 @@ public:
         if (steps_.back().FirstError() && context_.errorFlag)
             steps_.back().op = ChainStep::kStop;
     }
+    void Reached(int level) { levelReached_ = std::max(levelReached_, level); }
 
 private:
     const char* stop_;
     const char* end_;
     const PassContext& context_;
     std::vector<ChainStep>& steps_;
+    int& levelReached_;
 };
 
 static_assert(PassRecorder<NoCheckpoints>);

@@ -24,13 +24,16 @@ namespace zahlbrett::bench {
 
 namespace {
 
-// Where the edit goes; the same meaning as in gui_bench's KeystrokeToResult.
+// Where the edit goes; up to FirstGroup the same meaning as in gui_bench's
+// KeystrokeToResult.
 enum class Place {
     End,
     Start,
     Middle,
-    AngleUnit,   // no edit: the angle unit changes, and the pass walks the whole text again
-    FirstGroup,  // inside the first "(...)"
+    AngleUnit,           // no edit: the angle unit changes, and the pass walks the whole text again
+    FirstGroup,          // inside the first "(...)"
+    OperatorFirstGroup,  // "*" typed where FirstGroup types "1"
+    TermAtStart,         // "1+" typed at the start
 };
 
 // The texts: the generated expression; a column of figures; the same with
@@ -43,18 +46,30 @@ std::string Text(int kind, std::size_t bytes) {
 
 std::size_t PositionOf(Place place, const std::string& text) {
     switch (place) {
-    case Place::Start: return 0;
+    case Place::Start:
+    case Place::TermAtStart: return 0;
     case Place::Middle: return text.size() / 2;
-    case Place::FirstGroup: return std::min(text.find('('), text.size() - 2) + 2;
+    case Place::FirstGroup:
+    case Place::OperatorFirstGroup: return std::min(text.find('('), text.size() - 2) + 2;
     case Place::End:
     case Place::AngleUnit: break;
     }
     return text.size();
 }
 
+std::string_view Typed(Place place) {
+    switch (place) {
+    case Place::AngleUnit: return "";
+    case Place::OperatorFirstGroup: return "*";
+    case Place::TermAtStart: return "1+";
+    default: return "1";
+    }
+}
+
 // Arguments: mode (0 pocket, 1 math), size in MB, place, text. The edit types
-// "1" at its place and takes it away again in turn, as gui_bench's keys do;
-// the change of the angle unit goes from degrees to radians and back.
+// "1" (or what Typed says) at its place and takes it away again in turn, as
+// gui_bench's keys do; the change of the angle unit goes from degrees to
+// radians and back.
 void BM_IncrementalPass(benchmark::State& state) {
     const Mode mode = state.range(0) == 0 ? Mode::Pocket : Mode::Math;
     const std::string base = Text(static_cast<int>(state.range(3)),
@@ -65,8 +80,7 @@ void BM_IncrementalPass(benchmark::State& state) {
                                   ? TextChange{base.size(), base.size()}
                                   : TextChange{position, base.size() - position};
     std::string edited = base.substr(0, position);
-    if (place != Place::AngleUnit)
-        edited += '1';
+    edited += Typed(place);
     edited.append(base, position);
     fpu::ResetEnvironment();
 
@@ -90,6 +104,7 @@ void BM_IncrementalPass(benchmark::State& state) {
     double chainSeconds = 0;
     double bytesWalked = 0;
     double stepsReplayed = 0;
+    double bytesCountedForLines = 0;
     bool isEdited = false;
     for (auto _ : state) {
         isEdited = !isEdited;
@@ -104,6 +119,7 @@ void BM_IncrementalPass(benchmark::State& state) {
         incrementalSeconds += seconds;
         bytesWalked += static_cast<double>(pass.LastWork().bytesWalked);
         stepsReplayed += static_cast<double>(pass.LastWork().stepsReplayed);
+        bytesCountedForLines += static_cast<double>(pass.LastWork().bytesCountedForLines);
         chainSeconds += recordChains(text);
         fullSeconds += SecondsFor([&] {
             PassOutcome outcome = EvaluatePass(text, mode, inputs);
@@ -122,20 +138,21 @@ void BM_IncrementalPass(benchmark::State& state) {
     state.counters["chains_after_ms"] = chainSeconds / passes * 1e3;
     state.counters["bytes_walked"] = bytesWalked / passes;
     state.counters["steps_replayed"] = stepsReplayed / passes;
+    state.counters["bytes_counted_for_lines"] = bytesCountedForLines / passes;
     state.counters["checkpoints_percent_of_text"] =
         100.0 * static_cast<double>(pass.CheckpointBytes()) / static_cast<double>(base.size());
 }
 
 // The generated expression at every place; the columns of figures at the
 // start and in the middle, and inside the "sin(30)" of those that start
-// with it.
+// with it, a digit or an operator, or a term typed before it.
 void IncrementalCases(benchmark::internal::Benchmark* benchmark) {
     for (const int text : {0, 1, 2, 3}) {
         for (const int math : {0, 1}) {
             for (const int megabytes : {1, 10}) {
-                for (const int place : {0, 1, 2, 3, 4}) {
+                for (const int place : {0, 1, 2, 3, 4, 5, 6}) {
                     const bool generatedOnly = place == 0 || place == 3;
-                    if ((text != 0 && generatedOnly) || (text < 2 && place == 4))
+                    if ((text != 0 && generatedOnly) || (text < 2 && place >= 4))
                         continue;
                     benchmark->Args({math, megabytes, place, text});
                 }

@@ -13,7 +13,8 @@
 //
 // Operands are the encodings the x87 itself produces: zeros, denormals,
 // normals, infinities, NaNs. The unsupported encodings (unnormals, pseudo-
-// infinities, pseudo-NaNs) are never produced here.
+// infinities, pseudo-NaNs) are never produced here; as operands they are
+// invalid, as on the x87, and pseudo-denormals are read as it reads them.
 
 #include <cstdint>
 
@@ -37,7 +38,9 @@ inline constexpr Flags kUnderflow = 0x10;
 inline constexpr Flags kInexact = 0x20;
 
 // The arithmetic instructions (fadd, fsub, fmul, fdiv, fsqrt, frndint,
-// fscale). Each ORs the flags it raises into `flags`.
+// fscale). Each ORs the flags it raises into `flags`. A NaN result follows
+// the x87's choice between NaN operands, which depends on their values
+// only, never on their order (numeric/soft/NaN.cpp).
 Float80 Add(Float80 a, Float80 b, Flags& flags);
 Float80 Sub(Float80 a, Float80 b, Flags& flags);
 Float80 Mul(Float80 a, Float80 b, Flags& flags);

@@ -102,6 +102,8 @@ const TokenEdgeCase kTokenEdges[] = {
     {"a name joins a word", Mode::Math, "2*e x", {3, 1, ""}},
     {"a blank before * ends the deferral", Mode::Math, "2+3*4", {3, 0, " "}},
     {"the blank before * goes", Mode::Math, "2+3 *4", {3, 1, ""}},
+    {"a group's operator that a later group reads", Mode::Math, "(1)+(2 3)", {2, 0, "*3"}},
+    {"a group's operator that no later group reads", Mode::Math, "(1)+2 3", {2, 0, "*3"}},
     // A lookahead passes over blanks and line breaks: an edit at the end of
     // or inside such a run decides again whether the "+" waits.
     {"the * after line breaks goes", Mode::Math, "2+3\r\n\r\n\r\n*4", {9, 1, ""}},
@@ -364,6 +366,8 @@ TEST_P(ReplayAfterEdit, WalksAboutOneSpacing) {
     EXPECT_LE(work.bytesWalked, 2 * kTestSpacing) << c.label;
     EXPECT_GT(work.stepsReplayed, before.size() / std::strlen(c.piece) / 2) << c.label;
     EXPECT_EQ(work.ReplaysStopped(), 0U) << c.label;
+    // The notes' lines are counted from the stretch before the edit on.
+    EXPECT_LE(work.bytesCountedForLines, 3 * kTestSpacing) << c.label;
 }
 
 const ReplayCase kReplays[] = {
@@ -377,6 +381,20 @@ const ReplayCase kReplays[] = {
      "1",
      {5, 0, "1"}},
     {"math, inside a group", Mode::Math, "(1)*2+", "1234.56+\n", "1", {1, 0, "2"}},
+    {"math, an operator inside a group", Mode::Math, "(1)*2+", "1234.56+\n", "1", {2, 0, "*3"}},
+    {"math, an operator inside a function's group",
+     Mode::Math,
+     "sin(30)*2+",
+     "1234.56+\n",
+     "1",
+     {6, 0, "*2"}},
+    {"math, a term before a function", Mode::Math, "sin(30)*2+", "1234.56+\n", "1", {0, 0, "1+"}},
+    {"pocket, a term before a function",
+     Mode::Pocket,
+     "sin(30)*2+",
+     "1234.56+\n",
+     "1",
+     {0, 0, "1+"}},
     {"math, before a note at the end", Mode::Math, "", "1234.56+\n", "1%", {0, 0, "9"}},
     {"pocket, before a note at the end", Mode::Pocket, "", "1234.56+\n", "1%", {0, 0, "9"}},
     {"math, before notes all along", Mode::Math, "", "1+x+", "1", {0, 0, "9"}},
@@ -392,6 +410,29 @@ const ReplayCase kReplays[] = {
      {0, 0, "9"}},
 };
 INSTANTIATE_TEST_SUITE_P(LongTexts, ReplayAfterEdit, testing::ValuesIn(kReplays));
+
+// A replay leaves a closed level unmatched where the rest of the text never
+// opens it again: here level 1's waiting operator, "*" after the first edit
+// and none before. The checkpoints the replay passes must take the walk's
+// operator over, for a later edit near the end that opens level 1 again
+// reads it: "(2 3)" is 2*3 after "(1*3)", and 2 with a note after "(1)".
+TEST(IncrementalPass, KeepsWhatTheReplayLeftUnmatchedForALaterEdit) {
+    constexpr std::size_t kTestSpacing = 256;
+    const std::string piece = "1234.56+\n";
+    const std::string before = "(1)*2+" + Repeat(piece, 40 * kTestSpacing / piece.size()) + "1";
+    for (const Mode mode : {Mode::Math, Mode::Pocket}) {
+        std::string text = before;
+        IncrementalPass pass(kTestSpacing);
+        ExpectAsFullPass(pass, text, {}, mode, {}, "before");
+        RecordChains(pass, text);
+        for (const Edit& edit : {Edit{2, 0, "*3"}, Edit{text.size() + 1, 1, "(2 3)"}}) {
+            text = Applied(text, edit);
+            ExpectAsFullPass(pass, text, KeptBy(edit, text.size()), mode, {},
+                             "after inserting " + std::string(edit.inserted));
+            RecordChains(pass, text);
+        }
+    }
+}
 
 // The spacing the window uses, on a text of a megabyte: typing at the end,
 // at the start and in the middle, and a fault that comes and goes.

@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Unpacked.h"
+
+namespace zahlbrett::soft {
+namespace {
+
+using namespace internal;
+
+// The cases where an operand is no finite nonzero value.
+Float80 MulSpecial(Float80 a, Float80 b, Flags& flags) {
+    if (const auto nan = NaNOperandResult(a, b, flags))
+        return *nan;
+    const Kind aKind = KindOf(a);
+    const Kind bKind = KindOf(b);
+    const unsigned sign = SignOf(a) ^ SignOf(b);
+    if (aKind == Kind::Infinity || bKind == Kind::Infinity) {
+        if (aKind == Kind::Zero || bKind == Kind::Zero)
+            return Invalid(flags);
+        return Infinity(sign);
+    }
+    return Zero(sign);
+}
+
+Float80 DivSpecial(Float80 a, Float80 b, Flags& flags) {
+    if (const auto nan = NaNOperandResult(a, b, flags))
+        return *nan;
+    const Kind aKind = KindOf(a);
+    const Kind bKind = KindOf(b);
+    const unsigned sign = SignOf(a) ^ SignOf(b);
+    if (aKind == bKind && (aKind == Kind::Infinity || aKind == Kind::Zero))
+        return Invalid(flags);
+    if (aKind == Kind::Infinity)
+        return Infinity(sign);
+    if (bKind == Kind::Zero) {
+        flags |= kZeroDivide;
+        return Infinity(sign);
+    }
+    return Zero(sign);  // 0 / finite, finite / inf
+}
+
+}  // namespace
+
+Float80 Mul(Float80 a, Float80 b, Flags& flags) {
+    if (!IsFiniteNonzero(a) || !IsFiniteNonzero(b)) [[unlikely]]
+        return MulSpecial(a, b, flags);
+    const Unpacked x = Unpack(a, flags);
+    const Unpacked y = Unpack(b, flags);
+    // The 128-bit product is exact; its leading bit is bit 126 or 127.
+    const U128 product = U128{x.significand} * y.significand;
+    return NormalizeRoundPack(x.sign ^ y.sign, x.exponent + y.exponent - kBias - 63, product,
+                              flags);
+}
+
+Float80 Div(Float80 a, Float80 b, Flags& flags) {
+    if (!IsFiniteNonzero(a) || !IsFiniteNonzero(b)) [[unlikely]]
+        return DivSpecial(a, b, flags);
+    const Unpacked x = Unpack(a, flags);
+    const Unpacked y = Unpack(b, flags);
+    // The dividend is shifted so that the quotient has exactly 64 bits; the
+    // remainder then tells whether the rest is zero, below, at or above half.
+    const int shift = x.significand >= y.significand ? 63 : 64;
+    const U128 dividend = U128{x.significand} << shift;
+    const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
+    const auto remainder = static_cast<std::uint64_t>(dividend - U128{quotient} * y.significand);
+    std::uint64_t rest = 0;
+    if (remainder != 0) {
+        const std::uint64_t complement = y.significand - remainder;
+        rest = remainder == complement  ? kHalf
+               : remainder > complement ? kHalf | kHalf >> 1
+                                        : kHalf >> 1;
+    }
+    const int exponent = x.exponent - y.exponent + kBias + 63 - shift;
+    return RoundPack(x.sign ^ y.sign, exponent, U128{quotient} << 64 | rest, flags);
+}
+
+}  // namespace zahlbrett::soft

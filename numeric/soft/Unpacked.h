@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The internals shared by the operations: the classes of an encoding, a
+// finite value taken apart, rounding and packing a result, the NaN rules.
+//
+// A finite nonzero value is unpacked into its sign, its biased exponent and a
+// significand with the leading bit set; a denormal is normalized on the way,
+// so its exponent may drop below 1. An exact result is held in 128 bits with
+// the leading bit at bit 127, and rounded once, at bit 64 or, for a result
+// below the normal range, at the denormal position.
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+
+#include "Float80.h"
+
+namespace zahlbrett::soft::internal {
+
+using U128 = unsigned __int128;
+
+inline constexpr int kBias = 16383;
+inline constexpr int kMaxExponent = 0x7fff;
+inline constexpr std::uint16_t kSignBit = 0x8000;
+inline constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
+inline constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+inline constexpr std::uint64_t kHalf = kLeadingBit;
+
+inline unsigned SignOf(Float80 x) { return x.signAndExponent >> 15; }
+inline int ExponentOf(Float80 x) { return x.signAndExponent & kMaxExponent; }
+
+inline Float80 Make(unsigned sign, int exponent, std::uint64_t significand) {
+    return {significand, static_cast<std::uint16_t>(sign << 15 | exponent)};
+}
+inline Float80 Zero(unsigned sign) { return Make(sign, 0, 0); }
+inline Float80 Infinity(unsigned sign) { return Make(sign, kMaxExponent, kLeadingBit); }
+// The real indefinite: the result of every invalid operation without a NaN
+// operand.
+inline Float80 DefaultNaN() { return Make(1, kMaxExponent, kLeadingBit | kQuietBit); }
+
+// Unnormals, pseudo-infinities and pseudo-NaNs (leading bit clear above
+// exponent 0) are Unsupported: the x87 rejects them as invalid operands.
+enum class Kind : std::uint8_t { Zero, Finite, Infinity, NaN, Unsupported };
+
+inline Kind KindOf(Float80 x) {
+    const int exponent = ExponentOf(x);
+    if (exponent == 0)
+        return x.significand ? Kind::Finite : Kind::Zero;
+    if (!(x.significand & kLeadingBit))
+        return Kind::Unsupported;
+    if (exponent == kMaxExponent)
+        return x.significand << 1 ? Kind::NaN : Kind::Infinity;
+    return Kind::Finite;
+}
+
+// Normal or denormal (pseudo-denormals included): the case of the fast paths.
+inline bool IsFiniteNonzero(Float80 x) {
+    const unsigned exponent = static_cast<unsigned>(ExponentOf(x));
+    if (exponent - 1 < kMaxExponent - 1)
+        return x.significand & kLeadingBit;
+    return exponent == 0 && x.significand;
+}
+
+inline bool IsSignalingNaN(Float80 x) {
+    return KindOf(x) == Kind::NaN && !(x.significand & kQuietBit);
+}
+
+struct Unpacked {
+    unsigned sign;
+    int exponent;
+    std::uint64_t significand;
+};
+
+// A finite nonzero value, normalized.
+inline Unpacked Unpack(Float80 x, Flags& flags) {
+    Unpacked u{SignOf(x), ExponentOf(x), x.significand};
+    if (u.exponent == 0) [[unlikely]] {
+        flags |= kDenormal;
+        const int shift = std::countl_zero(u.significand);
+        u.significand <<= shift;
+        u.exponent = 1 - shift;
+    }
+    return u;
+}
+
+inline int CountLeadingZeros(U128 m) {
+    const auto high = static_cast<std::uint64_t>(m >> 64);
+    return high ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(m));
+}
+
+// m >> shift with every bit shifted out ORed into bit 0, so that rounding
+// still sees whether the discarded part was zero.
+inline U128 ShiftRightJamming(U128 m, int shift) {
+    if (shift == 0)
+        return m;
+    if (shift >= 128)
+        return m != 0;
+    return m >> shift | ((m << (128 - shift)) != 0);
+}
+
+// A result below the normal range, rounded at the denormal position.
+Float80 RoundPackTiny(unsigned sign, int exponent, U128 m, Flags& flags);
+
+// The exact value m / 2^127 * 2^(exponent - kBias), m with bit 127 set,
+// rounded to nearest even at 64 bits and packed; overflow gives infinity.
+inline Float80 RoundPack(unsigned sign, int exponent, U128 m, Flags& flags) {
+    if (exponent < 1) [[unlikely]]
+        return RoundPackTiny(sign, exponent, m, flags);
+    auto significand = static_cast<std::uint64_t>(m >> 64);
+    const auto rest = static_cast<std::uint64_t>(m);
+    if (rest) {
+        flags |= kInexact;
+        if (rest > kHalf || (rest == kHalf && (significand & 1))) {
+            if (++significand == 0) {
+                significand = kLeadingBit;
+                ++exponent;
+            }
+        }
+    }
+    if (exponent >= kMaxExponent) [[unlikely]] {
+        flags |= kOverflow | kInexact;
+        return Infinity(sign);
+    }
+    return Make(sign, exponent, significand);
+}
+
+// The exact value magnitude * 2^(exponent - kBias - 63), magnitude nonzero.
+inline Float80 NormalizeRoundPack(unsigned sign, int exponent, U128 magnitude, Flags& flags) {
+    const int shift = CountLeadingZeros(magnitude);
+    return RoundPack(sign, exponent + 64 - shift, magnitude << shift, flags);
+}
+
+// A whole number, exactly.
+Float80 FromMagnitude(unsigned sign, std::uint64_t magnitude);
+
+// The result of an operation with a NaN operand (the other one may be any
+// value): see NaN.cpp for the x87's choice.
+Float80 PropagateNaN(Float80 a, Float80 b, Flags& flags);
+Float80 PropagateNaN(Float80 a, Flags& flags);
+
+// The operands that decide a two-operand operation before its own special
+// cases: an unsupported encoding (invalid) or a NaN.
+std::optional<Float80> NaNOperandResult(Float80 a, Float80 b, Flags& flags);
+
+inline Float80 Invalid(Flags& flags) {
+    flags |= kInvalid;
+    return DefaultNaN();
+}
+
+}  // namespace zahlbrett::soft::internal

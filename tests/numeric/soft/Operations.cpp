@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Operations.h"
+
+#include <bit>
+#include <cinttypes>
+#include <cstdio>
+#include <stdexcept>
+
+#include "RandomOperands.h"
+#include "X87Oracle.h"
+
+namespace zahlbrett::softtest {
+namespace {
+
+Result Of(soft::Float80 value, soft::Flags flags) {
+    return {value.significand, value.signAndExponent, static_cast<soft::Flags>(flags & kFaults)};
+}
+Result Of(x87::Outcome outcome) { return Of(outcome.value, outcome.flags); }
+template <typename T>
+Result Of(std::pair<T, soft::Flags> outcome) {
+    std::uint64_t bits;
+    if constexpr (std::is_same_v<T, double>)
+        bits = std::bit_cast<std::uint64_t>(outcome.first);
+    else
+        bits = static_cast<std::uint64_t>(outcome.first);
+    return {bits, 0, static_cast<soft::Flags>(outcome.second & kFaults)};
+}
+
+template <soft::Float80 (*operation)(soft::Float80, soft::Float80, soft::Flags&)>
+Result SoftBinary(const Operands& x) {
+    soft::Flags flags = 0;
+    const soft::Float80 result = operation(x.a, x.b, flags);
+    return Of(result, flags);
+}
+
+template <soft::Float80 (*operation)(soft::Float80, soft::Flags&)>
+Result SoftUnary(const Operands& x) {
+    soft::Flags flags = 0;
+    const soft::Float80 result = operation(x.a, flags);
+    return Of(result, flags);
+}
+
+template <auto operation>
+Result SoftToNumber(const Operands& x) {
+    soft::Flags flags = 0;
+    const auto result = operation(x.a, flags);
+    return Of(std::pair{result, flags});
+}
+
+template <soft::Ordering (*compare)(soft::Float80, soft::Float80, soft::Flags&)>
+Result SoftCompare(const Operands& x) {
+    soft::Flags flags = 0;
+    const soft::Ordering ordering = compare(x.a, x.b, flags);
+    return Of(std::pair{static_cast<int>(ordering), flags});
+}
+
+Operands Pair(Random& random) { return RandomPair(random); }
+Operands One(Random& random) { return {RandomValue(random), {}}; }
+Operands ScalePair(Random& random) { return {RandomValue(random), RandomScale(random)}; }
+Operands NearLimit(Random& random) { return {RandomNearLimit(random), {}}; }
+Operands DoubleBits(Random& random) { return {{RandomDoubleBits(random), 0}, {}}; }
+Operands IntegerBits(Random& random) { return {{RandomIntegerBits(random), 0}, {}}; }
+
+const std::vector<Operation> kOperations = {
+    {"Add", SoftBinary<soft::Add>, [](const Operands& x) { return Of(x87::Add(x.a, x.b)); }, Pair},
+    {"Sub", SoftBinary<soft::Sub>, [](const Operands& x) { return Of(x87::Sub(x.a, x.b)); }, Pair},
+    {"Mul", SoftBinary<soft::Mul>, [](const Operands& x) { return Of(x87::Mul(x.a, x.b)); }, Pair},
+    {"Div", SoftBinary<soft::Div>, [](const Operands& x) { return Of(x87::Div(x.a, x.b)); }, Pair},
+    {"Sqrt", SoftUnary<soft::Sqrt>, [](const Operands& x) { return Of(x87::Sqrt(x.a)); }, One},
+    {"RoundToInteger", SoftUnary<soft::RoundToInteger>,
+     [](const Operands& x) { return Of(x87::RoundToInteger(x.a)); }, NearLimit},
+    {"Scale", SoftBinary<soft::Scale>, [](const Operands& x) { return Of(x87::Scale(x.a, x.b)); },
+     ScalePair},
+    {"Compare", SoftCompare<soft::Compare>,
+     [](const Operands& x) {
+         const auto [ordering, flags] = x87::CompareWith<false>(x.a, x.b);
+         return Of(std::pair{static_cast<int>(ordering), flags});
+     },
+     Pair},
+    {"CompareQuiet", SoftCompare<soft::CompareQuiet>,
+     [](const Operands& x) {
+         const auto [ordering, flags] = x87::CompareWith<true>(x.a, x.b);
+         return Of(std::pair{static_cast<int>(ordering), flags});
+     },
+     Pair},
+    {"ToInt32", SoftToNumber<soft::ToInt32>,
+     [](const Operands& x) { return Of(x87::ToInteger<std::int32_t>(x.a)); }, NearLimit},
+    {"ToInt64", SoftToNumber<soft::ToInt64>,
+     [](const Operands& x) { return Of(x87::ToInteger<std::int64_t>(x.a)); }, NearLimit},
+    {"ToUint64", SoftToNumber<soft::ToUint64>,
+     [](const Operands& x) { return Of(x87::ToInteger<std::uint64_t>(x.a)); }, NearLimit},
+    {"ToDouble", SoftToNumber<soft::ToDouble>,
+     [](const Operands& x) { return Of(x87::ToDouble(x.a)); }, One},
+    {"FromDouble",
+     [](const Operands& x) {
+         soft::Flags flags = 0;
+         const soft::Float80 result =
+             soft::FromDouble(std::bit_cast<double>(x.a.significand), flags);
+         return Of(result, flags);
+     },
+     [](const Operands& x) { return Of(x87::FromDouble(std::bit_cast<double>(x.a.significand))); },
+     DoubleBits},
+    {"FromInt64",
+     [](const Operands& x) {
+         return Of(soft::FromInt64(static_cast<std::int64_t>(x.a.significand)), 0);
+     },
+     [](const Operands& x) {
+         return Of(x87::FromInteger(static_cast<std::int64_t>(x.a.significand)));
+     },
+     IntegerBits},
+    {"FromUint64", [](const Operands& x) { return Of(soft::FromUint64(x.a.significand), 0); },
+     [](const Operands& x) { return Of(x87::FromInteger(x.a.significand)); }, IntegerBits},
+};
+
+}  // namespace
+
+const std::vector<Operation>& Operations() { return kOperations; }
+
+const Operation& OperationNamed(const std::string& name) {
+    for (const Operation& operation : kOperations)
+        if (name == operation.name)
+            return operation;
+    throw std::invalid_argument("no operation " + name);
+}
+
+std::string Describe(soft::Float80 x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04x:%016" PRIx64, x.signAndExponent, x.significand);
+    return text;
+}
+
+std::string Describe(const Operands& operands) {
+    return Describe(operands.a) + " " + Describe(operands.b);
+}
+
+std::string Describe(const Result& result) {
+    char text[32];
+    std::snprintf(text, sizeof text, " flags %x", result.faults);
+    return Describe(soft::Float80{result.low, result.high}) + text;
+}
+
+}  // namespace zahlbrett::softtest

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Every operation of the software arithmetic beside the same operation on
+// the x87 unit, with results in one comparable form.
+
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "numeric/soft/Float80.h"
+
+namespace zahlbrett::softtest {
+
+// The operands of any operation: a conversion from an integer or a double
+// takes its 64 bits from a.significand.
+struct Operands {
+    soft::Float80 a;
+    soft::Float80 b;
+};
+
+// A result's bits (ten bytes, a double's or an integer's eight, an ordering)
+// and the flags that must match: invalid, division by zero, overflow.
+struct Result {
+    std::uint64_t low;
+    std::uint16_t high;
+    soft::Flags faults;
+    bool operator==(const Result&) const = default;
+};
+
+inline constexpr soft::Flags kFaults = soft::kInvalid | soft::kZeroDivide | soft::kOverflow;
+
+using Random = std::mt19937_64;
+
+struct Operation {
+    const char* name;
+    Result (*soft)(const Operands&);
+    Result (*x87)(const Operands&);
+    // Operands biased to the operation's hard cases.
+    Operands (*random)(Random&);
+};
+
+inline void PrintTo(const Operation& operation, std::ostream* stream) { *stream << operation.name; }
+
+const std::vector<Operation>& Operations();
+const Operation& OperationNamed(const std::string& name);
+
+std::string Describe(soft::Float80 x);
+std::string Describe(const Operands& operands);
+std::string Describe(const Result& result);
+
+}  // namespace zahlbrett::softtest
