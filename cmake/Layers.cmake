@@ -44,6 +44,8 @@ function(zahlbrett_layer target)
         if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${header}")
             message(FATAL_ERROR "${target}: no public header ${header}")
         endif()
+        cmake_path(GET header PARENT_PATH subfolder)
+        file(MAKE_DIRECTORY "${public}/${folder}/${subfolder}")
         file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}/${header}" "${public}/${folder}/${header}"
             SYMBOLIC)
     endforeach()

@@ -14,7 +14,7 @@
 #include "numeric/Fpu.h"
 #include "numeric/Functions.h"
 #include "numeric/Operators.h"
-#include "numeric/X87.h"
+#include "numeric/Unit.h"
 
 namespace zahlbrett {
 
@@ -38,7 +38,7 @@ struct ChainStep {
 
     static ChainStep Of(char op, Extended operand) {
         ChainStep step;
-        std::memcpy(step.operand, &operand, sizeof step.operand);
+        fpu::StoreTenBytes(operand, step.operand);
         step.op = op;
         return step;
     }

@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (first.kind == PassOutcome::Kind::Value) {
         // No operation of the calculator gives a NaN: invalid ones fault.
-        if (std::isnan(first.value))
+        if (IsNaN(first.value))
             __builtin_trap();
         char shown[kMaxNumberTextLength];
         if (FormatNumber(first.value, '.', shown) > kMaxNumberTextLength)

@@ -6,7 +6,7 @@
 #include "Elementary.h"
 #include "ElementaryConstants.h"
 #include "Pair.h"
-#include "X87.h"
+#include "Unit.h"
 
 namespace zahlbrett {
 
@@ -30,7 +30,7 @@ Pair ArctangentOfRatio(Extended a, Extended b) {
         b *= 0x1p8192L;
     }
     const Pair t = Divide(a, b);
-    const auto k = static_cast<unsigned>(Significand(8 * t.hi + kRoundingShift) & 0xf);
+    const auto k = static_cast<unsigned>(IntegerSignificand(8 * t.hi + kRoundingShift) & 0xf);
     const Extended c = static_cast<Extended>(k) / 8;
     const Pair numerator = TwoSum(t.hi - c, t.lo);
     const Pair tc = Multiply(c, t);
@@ -48,24 +48,24 @@ Pair Subtracted(Pair from, Pair x) { return Add(from, Negated(x)); }
 Extended Atan2(Extended y, Extended x) {
     y = fpu::Pin(y);
     x = fpu::Pin(x);
-    if (std::isnan(y) || std::isnan(x))
+    if (IsNaN(y) || IsNaN(x))
         return fpu::Pin(y + x);
-    const Extended a = std::fabs(y);
-    const Extended b = std::fabs(x);
+    const Extended a = Abs(y);
+    const Extended b = Abs(x);
     // The angle of (b, a), in [0, pi/2].
     Pair angle;
-    if (std::isinf(a))
-        angle = std::isinf(b) ? Pair{kPiOver2Pair.hi / 2, kPiOver2Pair.lo / 2} : kPiOver2Pair;
-    else if (std::isinf(b) || a == 0)
+    if (IsInfinite(a))
+        angle = IsInfinite(b) ? Pair{kPiOver2Pair.hi / 2, kPiOver2Pair.lo / 2} : kPiOver2Pair;
+    else if (IsInfinite(b) || a == 0)
         angle = {0, 0};
     else if (a <= b)
         angle = ArctangentOfRatio(a, b);
     else
         angle = Subtracted(kPiOver2Pair, ArctangentOfRatio(b, a));
-    if (std::signbit(x))
+    if (SignBit(x))
         angle = Subtracted(kPiPair, angle);
     const Extended magnitude = Sum(angle);
-    return fpu::Pin(std::signbit(y) ? -magnitude : magnitude);
+    return fpu::Pin(SignBit(y) ? -magnitude : magnitude);
 }
 
 }  // namespace zahlbrett

@@ -9,7 +9,7 @@
 #include "CircularConstants.h"
 #include "LargeReduction.h"
 #include "Pair.h"
-#include "X87.h"
+#include "Unit.h"
 
 namespace zahlbrett {
 
@@ -29,12 +29,12 @@ Reduced ReduceShort(Extended r) {
     const Pair second = TwoSum(first.hi, -(n * kPiOver2Part3));
     const Extended tail = (first.lo + second.lo) - n * kPiOver2Part4;
     const Extended hi = second.hi + tail;
-    return {static_cast<unsigned>(Significand(shifted)), {hi, tail - (hi - second.hi)}};
+    return {static_cast<unsigned>(IntegerSignificand(shifted)), {hi, tail - (hi - second.hi)}};
 }
 
 // Any finite |r| < kReductionLimit.
 Reduced Reduce(Extended r) {
-    const Extended magnitude = std::fabs(r);
+    const Extended magnitude = Abs(r);
     if (magnitude <= kPiOver4)
         return {0, {r, 0}};
     if (magnitude < kShortReductionLimit)
@@ -83,7 +83,7 @@ Extended SineInQuadrant(unsigned quadrant, Pair x) {
 // Where the functions give a value: neither NaN (which must not meet an
 // ordered comparison, it would raise the invalid flag) nor infinite nor at
 // or beyond the limit.
-bool Reducible(Extended r) { return !std::isnan(r) && std::fabs(r) < kReductionLimit; }
+bool Reducible(Extended r) { return !IsNaN(r) && Abs(r) < kReductionLimit; }
 
 constexpr Extended kNoValue = std::numeric_limits<Extended>::quiet_NaN();
 

@@ -23,9 +23,9 @@
 namespace zahlbrett {
 
 // The short reduction takes magnitudes above pi/4 and below its limit.
-// kPi / 4 is exact (only the exponent changes), so it is the Extended
-// nearest to pi/4 as kPi is to pi.
-inline constexpr Extended kPiOver4 = kPi / 4;
+// kPi / 4, exact (only the exponent changes), so it is the Extended nearest
+// to pi/4 as kPi is to pi.
+inline constexpr Extended kPiOver4 = 0xc.90fdaa22168c235p-4L;
 // Where the quadrant count of the short reduction still fits in 20 bits.
 inline constexpr Extended kShortReductionLimit = 0x1p20L;
 // The functions take finite magnitudes below 2^63 and give NaN for any other

@@ -20,7 +20,8 @@
 namespace zahlbrett {
 
 inline constexpr Pair kPiPair = {0xc.90fdaa22168c235p-2L, -0xe.ce675d1fc8f8cbbp-68L};
-inline constexpr Pair kPiOver2Pair = {kPiPair.hi / 2, kPiPair.lo / 2};
+// kPiPair halved, exactly.
+inline constexpr Pair kPiOver2Pair = {0xc.90fdaa22168c235p-3L, -0xe.ce675d1fc8f8cbbp-69L};
 inline constexpr Pair kLn2Pair = {0xb.17217f7d1cf79acp-4L, -0xd.871319ff0342543p-70L};
 inline constexpr Pair kLog2EPair = {0xb.8aa3b295c17f0bcp-3L, -0x8.2f0025f2dc582eep-68L};
 

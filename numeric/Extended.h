@@ -3,16 +3,36 @@
 
 #pragma once
 
-#include <cstddef>
+// Every value of the calculator: the x87 80-bit extended format, rounded to
+// nearest at the full 64-bit significand. The build chooses how it is
+// computed (ZAHLBRETT_EXTENDED_BACKEND in CMakeLists.txt): by the x87 unit,
+// where Extended is long double, or in software, where it is a class of the
+// same size. Both give every result bit for bit the same.
+//
+// Each backend's header gives, besides the type:
+// - SameBits(x, y): whether two values are the same bit for bit (0 and -0
+//   differ, a NaN equals its own copy);
+// - BinaryExponent(x): e with |x| = m * 2^e, m in [1, 2), for a normal x;
+// - IntegerSignificand(x): the significand as an integer, |x| =
+//   IntegerSignificand(x) * 2^(BinaryExponent(x) - kSignificandBits + 1);
+//   for a whole x in [2^63, 2^64), x itself;
+// - WithBinaryExponent(x, e): |x| with the binary exponent e, for a normal x;
+// - IsNaN, IsInfinite, IsFinite, SignBit, Abs: as the C library's functions;
+// - std::numeric_limits<Extended>.
+
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
-namespace zahlbrett {
+#if defined(ZAHLBRETT_EXTENDED_SOFT)
+#include "SoftExtended.h"
+#elif defined(ZAHLBRETT_EXTENDED_X87)
+#include "X87Extended.h"
+#else
+#error \
+    "The build defines ZAHLBRETT_EXTENDED_X87 or ZAHLBRETT_EXTENDED_SOFT (numeric/CMakeLists.txt)"
+#endif
 
-// Every value of the calculator: the x87 80-bit extended format, rounded to
-// nearest at the full 64-bit significand.
-using Extended = long double;
+namespace zahlbrett {
 
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "Extended must have the x87 64-bit significand");
@@ -22,46 +42,14 @@ static_assert(std::numeric_limits<Extended>::max_exponent == 16384 &&
 static_assert(std::numeric_limits<Extended>::has_denorm == std::denorm_present,
               "Extended must support denormal numbers");
 
-// The format in memory: ten bytes, the 64-bit significand (explicit leading
-// bit, lowest byte first), then the sign bit above the 15-bit exponent,
-// biased by 16383. The bytes after them, up to sizeof(Extended), are padding
-// of any content.
-inline constexpr std::size_t kExtendedBytes = 10;
-inline constexpr int kExponentBias = 16383;
-
-// Whether two values are the same bit for bit: 0 and -0 differ, a NaN
-// equals its own copy.
-inline bool SameBits(Extended x, Extended y) { return std::memcmp(&x, &y, kExtendedBytes) == 0; }
-
-inline std::uint64_t Significand(Extended x) {
-    std::uint64_t significand;
-    std::memcpy(&significand, &x, sizeof significand);
-    return significand;
-}
-
-// The sign bit and the biased exponent, as the two bytes after the
-// significand hold them.
-inline unsigned SignAndExponent(Extended x) {
-    unsigned char bytes[kExtendedBytes];
-    std::memcpy(bytes, &x, sizeof bytes);
-    return bytes[8] | (bytes[9] << 8);
-}
+inline constexpr int kSignificandBits = std::numeric_limits<Extended>::digits;
 
 // 1.5 * 2^63: the sum with a magnitude below 2^62 lies in [2^63, 2^64),
 // where the spacing of Extended values is 1, so adding and subtracting it
-// rounds that magnitude to the nearest integer.
+// rounds that magnitude to the nearest integer, and IntegerSignificand of
+// the sum holds that integer in its low bits (two's complement for a
+// negative one).
 inline constexpr Extended kRoundingShift = 0x1.8p63L;
-
-// |x| with its biased exponent replaced: for a normal x, |x| scaled by the
-// power of two that gives it that exponent.
-inline Extended WithBiasedExponent(Extended x, unsigned biasedExponent) {
-    unsigned char bytes[kExtendedBytes];
-    std::memcpy(bytes, &x, sizeof bytes);
-    bytes[8] = static_cast<unsigned char>(biasedExponent & 0xff);
-    bytes[9] = static_cast<unsigned char>((biasedExponent >> 8) & 0x7f);
-    std::memcpy(&x, bytes, sizeof bytes);
-    return x;
-}
 
 // The largest 32-bit signed integer: the calculator counts exponents in
 // that type, so whole powers go up to it and a number's decimal exponent

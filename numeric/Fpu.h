@@ -11,7 +11,7 @@
 // the matching fault before its result is stored anywhere.
 
 #include "Extended.h"
-#include "X87.h"
+#include "Unit.h"
 
 namespace zahlbrett::fpu {
 

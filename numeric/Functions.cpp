@@ -54,7 +54,7 @@ Extended Acosh(Extended x) {
 Extended Asinh(Extended x) {
     if (x == 0)
         return 0;
-    const Extended t = std::fabs(x);
+    const Extended t = Abs(x);
     Extended result;
     if (t > kLargeArgument) {
         result = LnPlusLn2(t);
@@ -68,7 +68,7 @@ Extended Asinh(Extended x) {
 Extended Atanh(Extended x) {
     if (x == 0)
         return 0;
-    const Extended t = std::fabs(x);
+    const Extended t = Abs(x);
     const Extended result =
         t >= 1 ? kAtanhLimit : fpu::Mul(0.5L, Ln1p(fpu::Div(fpu::Mul(2, t), fpu::Sub(1, t))));
     return x < 0 ? -result : result;
@@ -90,13 +90,13 @@ Extended Tanh(Extended r) {
 // sin or cos of a radian argument; 0 where the argument is too large to reduce.
 template <typename Circular>
 Extended Periodic(Extended r, Circular circular) {
-    if (std::fabs(r) >= kReductionLimit)
+    if (Abs(r) >= kReductionLimit)
         return 0;
     return circular(r);
 }
 
 Extended Tan(Extended r) {
-    if (std::fabs(r) >= kReductionLimit)
+    if (Abs(r) >= kReductionLimit)
         RaiseFault(FaultKind::InvalidOp);
     return Tangent(r);
 }
@@ -105,7 +105,7 @@ Extended Compute(FunctionId id, Extended x, Extended secondOperand, AngleUnit un
     const auto toRadians = [&] { return ToRadians(x, unit); };
     const auto fromRadians = [&](Extended radians) { return FromRadians(radians, unit); };
     switch (id) {
-    case FunctionId::Abs: return std::fabs(x);
+    case FunctionId::Abs: return Abs(x);
     case FunctionId::Acos: return fromRadians(Atan2(Cathetus(x), x));
     case FunctionId::Acosh: return fromRadians(Acosh(x));
     case FunctionId::Asin: return fromRadians(Atan2(x, Cathetus(x)));

@@ -33,8 +33,8 @@ constexpr std::uint64_t kLow62Bits = (std::uint64_t{1} << 62) - 1;
 
 Reduced ReduceLarge(Extended r) {
     // |r| = m * 2^-shift with a 64-bit integer m and shift from 1 to 43.
-    const std::uint64_t m = Significand(r);
-    const unsigned shift = kExponentBias + 63 - (SignAndExponent(r) & 0x7fff);
+    const std::uint64_t m = IntegerSignificand(r);
+    const unsigned shift = kSignificandBits - 1 - BinaryExponent(r);
     Product product{};
     unsigned __int128 carry = 0;
     for (std::size_t i = kTwoOverPiBits.size(); i-- > 0;) {
@@ -75,9 +75,9 @@ Reduced ReduceLarge(Extended r) {
     const Pair quarterTurns =
         Normalized({upper.hi, upper.lo + static_cast<Extended>(fraction[2]) * 0x1p-190L});
     Pair x = Normalized(Multiply(quarterTurns, kPiOver2Pair));
-    if (negative != std::signbit(r))
+    if (negative != SignBit(r))
         x = Negated(x);
-    return {std::signbit(r) ? 0u - quadrant : quadrant, x};
+    return {SignBit(r) ? 0u - quadrant : quadrant, x};
 }
 
 }  // namespace zahlbrett

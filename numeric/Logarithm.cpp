@@ -7,7 +7,7 @@
 #include "Elementary.h"
 #include "ElementaryConstants.h"
 #include "Pair.h"
-#include "X87.h"
+#include "Unit.h"
 
 namespace zahlbrett {
 
@@ -34,7 +34,7 @@ Pair LnOfSignificand(Extended m) {
 Extended Log2(Extended x) {
     x = fpu::Pin(x);
     // NaN first: an ordered comparison with it would raise the invalid flag.
-    if (std::isnan(x) || x == std::numeric_limits<Extended>::infinity())
+    if (IsNaN(x) || x == std::numeric_limits<Extended>::infinity())
         return x;
     if (x == 0)
         return fpu::Pin(-1 / (x * x));
@@ -43,12 +43,12 @@ Extended Log2(Extended x) {
     // x = m * 2^e with m in [sqrt(1/2), sqrt(2)); a denormal is first
     // brought into the normal range, exactly.
     int exponent = 0;
-    if ((SignAndExponent(x) & 0x7fff) == 0) {
+    if (BinaryExponent(x) < std::numeric_limits<Extended>::min_exponent - 1) {
         x *= 0x1p64L;
         exponent = -64;
     }
-    exponent += static_cast<int>(SignAndExponent(x) & 0x7fff) - kExponentBias;
-    Extended m = WithBiasedExponent(x, kExponentBias);
+    exponent += BinaryExponent(x);
+    Extended m = WithBinaryExponent(x, 0);
     if (m > kSqrt2) {
         m *= 0.5L;
         ++exponent;

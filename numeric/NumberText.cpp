@@ -169,10 +169,6 @@ struct Digits18 {
     int exponent;
 };
 
-int BinaryExponent(Extended x) {
-    return static_cast<int>(SignAndExponent(x) & 0x7FFF) - kExponentBias;
-}
-
 Digits18 EighteenDigits(Extended magnitude) {
     constexpr Extended kTen17 = 1e17L;
     constexpr Extended kTen18 = 1e18L;
@@ -207,14 +203,14 @@ std::size_t WriteDigits(std::uint64_t value, char* out) {
 
 std::size_t FormatNumber(Extended x, char decimalMark, char* out) {
     char* p = out;
-    const bool negative = std::signbit(x);
-    if (std::isinf(x)) {
+    const bool negative = SignBit(x);
+    if (IsInfinite(x)) {
         if (negative)
             *p++ = '-';
         std::memcpy(p, "INF", 3);
         return p + 3 - out;
     }
-    if (std::isnan(x)) {
+    if (IsNaN(x)) {
         std::memcpy(p, "NAN", 3);
         return 3;
     }

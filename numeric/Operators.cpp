@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "Elementary.h"
+#include "ElementaryConstants.h"
 #include "Faults.h"
 #include "Fpu.h"
 #include "LibraryMath.h"
@@ -17,8 +18,8 @@ namespace zahlbrett {
 namespace {
 
 // log2(e) and ln(2), each the nearest Extended.
-constexpr Extended kLog2E = 1.44269504088896340735992468100189214L;
-constexpr Extended kLn2 = 0.693147180559945309417232121458176568L;
+constexpr Extended kLog2E = kLog2EPair.hi;
+constexpr Extended kLn2 = kLn2Pair.hi;
 
 // The integer power by the bits of n, lowest first; each product rounded.
 // Its only possible fault is an overflow (factors above 1 in magnitude never
@@ -37,11 +38,12 @@ Extended IntegerPower(Extended base, std::uint32_t n) {
     return result;
 }
 
-// A whole number from 0 to 2^32 - 1 as an integer. Added to 2^63, it stands
-// in the low bits of the significand, exactly; a conversion would switch the
-// rounding mode to truncation and back, which stalls the unit.
+// A whole number from 0 to 2^32 - 1 as an integer. Added to the rounding
+// shift, it stands in the low bits of the significand, exactly; a conversion
+// would switch the rounding mode to truncation and back, which stalls the
+// unit.
 std::uint32_t WholeToInteger(Extended whole) {
-    return static_cast<std::uint32_t>(Significand(whole + 0x1p63L));
+    return static_cast<std::uint32_t>(IntegerSignificand(whole + kRoundingShift));
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ Extended Factorial(Extended x, bool& error) {
         return 1;
     }
     // Infinity minus one is infinity again: the falling product would never end.
-    if (std::isinf(x))
+    if (IsInfinite(x))
         return x;
     Extended product = 1;
     while (x > 1) {
@@ -70,15 +72,15 @@ Extended Power(Extended base, Extended exponent) {
     // The fractional part is the exponent minus its truncation toward zero:
     // for an infinite exponent that is infinity minus infinity, a fault. A
     // finite exponent is whole exactly where rounding leaves it unchanged.
-    if (std::isinf(exponent))
+    if (IsInfinite(exponent))
         RaiseFault(FaultKind::InvalidOp);
     const bool whole = libm::Rint(exponent) == exponent;
-    if (whole && std::fabs(exponent) <= kLargestInteger) {
+    if (whole && Abs(exponent) <= kLargestInteger) {
         // The positive power comes first, so its overflow or underflow shows
         // even where the reciprocal would be in range. The reciprocal of an
         // overflowed power is zero without a fault, and only a zero power
         // divides by zero, so the power and the division fault apart.
-        const Extended power = IntegerPower(base, WholeToInteger(std::fabs(exponent)));
+        const Extended power = IntegerPower(base, WholeToInteger(Abs(exponent)));
         const Extended result = exponent < 0 ? fpu::Div(1, power) : power;
         fpu::ThrowIfFaulted();
         return result;

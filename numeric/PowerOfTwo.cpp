@@ -4,7 +4,7 @@
 #include "Elementary.h"
 #include "ElementaryConstants.h"
 #include "Pair.h"
-#include "X87.h"
+#include "Unit.h"
 
 namespace zahlbrett {
 

@@ -13,15 +13,13 @@
 // and each says so, which leaves the compiler free to keep other values in
 // registers across the test.
 
+// Included by Unit.h.
+
+#include <cstring>
+
 #include "Extended.h"
 
 namespace zahlbrett::fpu {
-
-// Status word bits of the three trapped conditions.
-inline constexpr unsigned short kInvalidFlag = 0x01;
-inline constexpr unsigned short kZeroDivideFlag = 0x04;
-inline constexpr unsigned short kOverflowFlag = 0x08;
-inline constexpr unsigned short kFaultFlags = kInvalidFlag | kZeroDivideFlag | kOverflowFlag;
 
 // Round to nearest, 64-bit significand, every exception masked: the faults
 // are found in the status flags, never by traps.
@@ -66,6 +64,8 @@ inline Extended LoadTenBytes(const unsigned char* bytes) {
     asm("fldt %1" : "=t"(x) : "m"(*reinterpret_cast<const unsigned char(*)[10]>(bytes)));
     return x;
 }
+
+inline void StoreTenBytes(Extended x, unsigned char* bytes) { std::memcpy(bytes, &x, 10); }
 
 // x * 2^n for a whole n of any size: fscale, which overflows or underflows
 // like any other operation.

@@ -3,12 +3,13 @@
 
 #pragma once
 
+#include "numeric/Extended.h"
+
 namespace zahlbrett {
 
 // Hides a value from the optimiser, as a value typed by the user would be, so
-// that an operation on it runs on the x87 unit at run time and raises its
-// faults there.
-[[gnu::noinline]] inline long double AtRunTime(long double x) {
+// that an operation on it runs at run time and raises its faults there.
+[[gnu::noinline]] inline Extended AtRunTime(Extended x) {
     asm volatile("" : "+m"(x));
     return x;
 }

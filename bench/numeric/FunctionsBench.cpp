@@ -16,7 +16,7 @@
 
 #include "numeric/Circular.h"
 #include "numeric/Elementary.h"
-#include "numeric/X87.h"
+#include "numeric/Unit.h"
 
 namespace zahlbrett {
 namespace {
@@ -28,7 +28,7 @@ std::vector<Extended> LogUniform(double lowExponent, double highExponent) {
     std::uniform_real_distribution<double> exponent(lowExponent, highExponent);
     std::vector<Extended> values(kArguments);
     for (auto& v : values)
-        v = std::exp2(static_cast<Extended>(exponent(random)));
+        v = std::exp2(static_cast<long double>(exponent(random)));
     return values;
 }
 
@@ -61,13 +61,16 @@ void OursAndLibrary(const char* name, Extended (*ours)(Extended), Extended (*lib
                                  [=](benchmark::State& s) { Run(s, library, *values); });
 }
 
-Extended LibrarySin(Extended x) { return std::sin(x); }
-Extended LibraryTan(Extended x) { return std::tan(x); }
-Extended LibraryLog2(Extended x) { return std::log2(x); }
-Extended LibraryLog1p(Extended x) { return std::log1p(x); }
-Extended LibraryExp2(Extended x) { return std::exp2(x); }
+// The host's long double functions; with Extended in software, converted
+// both ways around them.
+long double Host(Extended x) { return static_cast<long double>(x); }
+Extended LibrarySin(Extended x) { return std::sin(Host(x)); }
+Extended LibraryTan(Extended x) { return std::tan(Host(x)); }
+Extended LibraryLog2(Extended x) { return std::log2(Host(x)); }
+Extended LibraryLog1p(Extended x) { return std::log1p(Host(x)); }
+Extended LibraryExp2(Extended x) { return std::exp2(Host(x)); }
 Extended Atan(Extended x) { return Atan2(x, 1); }
-Extended LibraryAtan(Extended x) { return std::atan2(x, Extended{1}); }
+Extended LibraryAtan(Extended x) { return std::atan2(Host(x), 1.0L); }
 
 const int kRegistered = [] {
     OursAndLibrary("atan", Atan, LibraryAtan, [] { return LogUniform(-20, 20); });

@@ -31,12 +31,12 @@ std::vector<long double> Operands() {
     return values;
 }
 
-// Floor: a chain of plain x87 multiplies.
+// Floor: a chain of plain multiplies.
 void BM_MultiplyPlain(benchmark::State& state) {
     const auto operands = Operands();
-    long double product = 1;
+    Extended product = 1;
     for (auto _ : state)
-        for (long double x : operands)
+        for (const Extended x : operands)
             product = fpu::Pin(fpu::Pin(product) * fpu::Pin(x));
     benchmark::DoNotOptimize(product);
     state.SetItemsProcessed(state.iterations() * kOperands);
@@ -46,9 +46,9 @@ BENCHMARK(BM_MultiplyPlain);
 void BM_MultiplyChecked(benchmark::State& state) {
     const auto operands = Operands();
     fpu::ResetEnvironment();
-    long double product = 1;
+    Extended product = 1;
     for (auto _ : state)
-        for (long double x : operands)
+        for (const Extended x : operands)
             product = fpu::CheckedMul(product, x);
     benchmark::DoNotOptimize(product);
     state.SetItemsProcessed(state.iterations() * kOperands);
@@ -113,7 +113,7 @@ std::vector<std::string> Texts() {
 void BM_ReadNumber(benchmark::State& state) {
     const auto texts = Texts();
     fpu::ResetEnvironment();
-    long double sum = 0;
+    Extended sum = 0;
     for (auto _ : state)
         for (const auto& text : texts)
             sum += ReadNumber(text);

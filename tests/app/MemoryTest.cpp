@@ -96,7 +96,7 @@ void MemoryTest::storeKeepsExactValueUnlessFieldHasFocus() {
     WindowFixture f;
     const WindowControls& w = f.controls();
     Type(f, QStringLiteral("1/3"));
-    const long double third = f.state.LastResult;
+    const Extended third = f.state.LastResult;
     Click(w.Key("MA"));
     QCOMPARE(f.state.Vars.a, third);
     QCOMPARE(w.A->text(), QStringLiteral("0.333333333333333"));
@@ -163,7 +163,7 @@ void MemoryTest::overflowingAddChangesNothing() {
     w.Enter->setFocus();
     Type(f, QStringLiteral("a"));
     QCOMPARE(w.Result->text(), QStringLiteral("1E4932"));
-    const long double before = f.state.Vars.a;
+    const Extended before = f.state.Vars.a;
     const QString text = w.A->text();
     Click(w.Key("MAadd"));
     QCOMPARE(f.reports, QStringList{QStringLiteral("Gleitkommaüberlauf.")});
@@ -178,7 +178,7 @@ void MemoryTest::overflowingFieldTextKeepsVariable() {
     const WindowControls& w = f.controls();
     Type(f, QStringLiteral("c"));
     TypeInto(f, w.C, QStringLiteral("1e500"));
-    const long double before = f.state.Vars.c;
+    const Extended before = f.state.Vars.c;
     QCOMPARE(w.Result->text(), QStringLiteral("1E500"));
     MarkResult(f);
     Type(f, QStringLiteral("0"));
@@ -197,7 +197,7 @@ void MemoryTest::infiniteVariable() {
     Type(f, QStringLiteral("a-a"));
     TypeInto(f, w.A, QStringLiteral("1e6000"));
     QCOMPARE(f.reports.last(), QStringLiteral("Ungültige Gleitkommaoperation."));
-    QCOMPARE(f.state.Vars.a, std::numeric_limits<long double>::infinity());
+    QCOMPARE(f.state.Vars.a, std::numeric_limits<Extended>::infinity());
 }
 
 void MemoryTest::localeChangeAffectsNextResultOnly() {

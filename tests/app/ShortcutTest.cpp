@@ -33,7 +33,7 @@ QString FieldTexts(const WindowControls& w) {
 
 QString Values(const ProgramState& s) {
     QStringList values;
-    for (const long double v : {s.Vars.a, s.Vars.b, s.Vars.c, s.Vars.d})
+    for (const Extended v : {s.Vars.a, s.Vars.b, s.Vars.c, s.Vars.d})
         values.append(QString::number(static_cast<double>(v)));
     return values.join(u' ');
 }

@@ -285,28 +285,28 @@ void WindowTest::resultKeepsItsNameAndReportsNewValues() {
 void WindowTest::passShowsValueErrorOrFehler_data() {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QString>("result");
-    QTest::addColumn<long double>("lastResult");
+    QTest::addColumn<Extended>("lastResult");
     // The pass before each row shows 7, which a "Fehler" leaves in LastResult.
     QTest::newRow("precedence") << "2+3*4"
-                                << "14" << 14.0L;
+                                << "14" << Extended(14.0L);
     QTest::newRow("decimal comma") << "1,5+1"
-                                   << "2.5" << 2.5L;
+                                   << "2.5" << Extended(2.5L);
     QTest::newRow("lines joined by CR LF") << "2+\n3"
-                                           << "5" << 5.0L;
+                                           << "5" << Extended(5.0L);
     QTest::newRow("empty text") << ""
-                                << "0" << 0.0L;
+                                << "0" << Extended(0.0L);
     QTest::newRow("division by zero") << "1/0"
-                                      << "Error" << 0.0L;
+                                      << "Error" << Extended(0.0L);
     QTest::newRow("unopened parenthesis") << "2)"
-                                          << "Fehler" << 7.0L;
+                                          << "Fehler" << Extended(7.0L);
     QTest::newRow("beyond Latin-1 is no word") << "2\u03C0"
-                                               << "2" << 2.0L;
+                                               << "2" << Extended(2.0L);
 }
 
 void WindowTest::passShowsValueErrorOrFehler() {
     QFETCH(QString, expression);
     QFETCH(QString, result);
-    QFETCH(long double, lastResult);
+    QFETCH(Extended, lastResult);
     WindowFixture f;
     const WindowControls& w = f.controls();
     Type(f, QStringLiteral("7"));
@@ -363,7 +363,7 @@ void WindowTest::faultOfPassChangesNothing() {
     Type(f, QStringLiteral("10^4000*10^400"));
     QCOMPARE(w.Result->text(), QStringLiteral("1E4400"));
     QVERIFY(f.reports.isEmpty());
-    const long double lastResult = f.state.LastResult;
+    const Extended lastResult = f.state.LastResult;
     Type(f, QStringLiteral("0"));
     QCOMPARE(f.reports, QStringList{QStringLiteral("Gleitkommaüberlauf.")});
     QCOMPARE(w.Result->text(), QStringLiteral("1E4400"));

@@ -38,7 +38,7 @@ TEST(DeferredChecks, EndAsCheckingEveryOperationDoes) {
     std::mt19937 random(4711);
     PassInputs inputs;
     // A huge value, infinity and a tiny one make faults of every kind common.
-    inputs.variables = {1e4000L, std::numeric_limits<long double>::infinity(), 1e-4000L, -3};
+    inputs.variables = {1e4000L, std::numeric_limits<Extended>::infinity(), 1e-4000L, -3};
     constexpr AngleUnit kUnits[] = {AngleUnit::Degrees, AngleUnit::Radians, AngleUnit::Gradians};
     int faults = 0;
     for (int i = 0; i < 40000; ++i) {

@@ -25,6 +25,7 @@
 #include "engine/Evaluation.h"
 #include "numeric/Extended.h"
 #include "numeric/Fpu.h"
+#include "numeric/Unit.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ std::string Field(const PassOutcome& outcome) {
     }
     static constexpr std::array<char, 3> kKindLetters = {'V', 'E', 'F'};
     std::string field(1, kKindLetters[static_cast<std::size_t>(outcome.kind)]);
-    unsigned char bytes[kExtendedBytes];
-    std::memcpy(bytes, &outcome.value, sizeof bytes);
+    unsigned char bytes[10];
+    fpu::StoreTenBytes(outcome.value, bytes);
     for (const unsigned char byte : bytes) {
         static constexpr std::string_view kHex = "0123456789abcdef";
         field += kHex[byte >> 4];

@@ -23,6 +23,7 @@
 #include "numeric/Circular.h"
 #include "numeric/Functions.h"
 #include "numeric/NumberText.h"
+#include "numeric/Unit.h"
 
 namespace zahlbrett {
 namespace {
@@ -36,9 +37,9 @@ struct Circular {
 };
 
 const std::array<Circular, 3> kCirculars = {{
-    {"sin", Sine, [](Extended r) { return std::sin(r); }},
-    {"cos", Cosine, [](Extended r) { return std::cos(r); }},
-    {"tan", Tangent, [](Extended r) { return std::tan(r); }},
+    {"sin", Sine, [](Extended r) -> Extended { return std::sin(static_cast<long double>(r)); }},
+    {"cos", Cosine, [](Extended r) -> Extended { return std::cos(static_cast<long double>(r)); }},
+    {"tan", Tangent, [](Extended r) -> Extended { return std::tan(static_cast<long double>(r)); }},
 }};
 
 using test::UlpError;
@@ -58,7 +59,7 @@ struct Row {
 class Measurement {
 public:
     void Measure(Row& row, Extended r) {
-        mpfr_set_ld(argument_.get(), r, MPFR_RNDN);
+        test::SetExtended(argument_.get(), r);
         mpfr_sin_cos(exact_[0].get(), exact_[1].get(), argument_.get(), MPFR_RNDN);
         mpfr_div(exact_[2].get(), exact_[0].get(), exact_[1].get(), MPFR_RNDN);
         ++row.arguments;
@@ -77,9 +78,10 @@ public:
                 continue;
             const std::string nearestText = FormatNumber(exact_[f].Nearest(), '.');
             std::printf("  %s(%La) [%s]: ours %s (%.3f ulp), library %s (%.3f ulp), nearest %s\n",
-                        kCirculars[f].name, r, row.name.c_str(), oursText.c_str(),
-                        UlpError(ours, exact_[f].get(), scratch_.get()), libraryText.c_str(),
-                        UlpError(library, exact_[f].get(), scratch_.get()), nearestText.c_str());
+                        kCirculars[f].name, static_cast<long double>(r), row.name.c_str(),
+                        oursText.c_str(), UlpError(ours, exact_[f].get(), scratch_.get()),
+                        libraryText.c_str(), UlpError(library, exact_[f].get(), scratch_.get()),
+                        nearestText.c_str());
             ++row.textsDiffer;
             row.oursTextCorrect += oursText == nearestText;
             row.libraryTextCorrect += libraryText == nearestText;
@@ -104,7 +106,7 @@ const std::array<const char*, 7> kBandNames = {
 // The band of r; the first and the last also take what lies beyond them.
 std::size_t Band(Extended r) {
     std::size_t band = 0;
-    while (band + 1 < kBandEnds.size() && std::fabs(r) >= kBandEnds[band])
+    while (band + 1 < kBandEnds.size() && Abs(r) >= kBandEnds[band])
         ++band;
     return band;
 }
@@ -112,6 +114,16 @@ std::size_t Band(Extended r) {
 // A thousand Extended values on each side of the ends of the short
 // reduction's range, where another path takes over, and below the end of
 // the whole range, with both signs.
+// The neighbours of a positive normal x.
+Extended NextAbove(Extended x) {
+    return x + fpu::ScaleByPowerOfTwo(1, BinaryExponent(x) - (kSignificandBits - 1));
+}
+Extended NextBelow(Extended x) {
+    // Below a power of two the spacing is half as wide.
+    const bool powerOfTwo = IntegerSignificand(x) == std::uint64_t{1} << (kSignificandBits - 1);
+    return x - fpu::ScaleByPowerOfTwo(1, BinaryExponent(x) - (kSignificandBits - 1) - powerOfTwo);
+}
+
 void MeasureRangeEnds(Measurement& measurement, std::vector<Row>& bands) {
     const auto measure = [&](Extended r) {
         measurement.Measure(bands[Band(r)], r);
@@ -121,8 +133,8 @@ void MeasureRangeEnds(Measurement& measurement, std::vector<Row>& bands) {
         Extended below = end;
         Extended above = end;
         for (int step = 0; step < 1000; ++step) {
-            below = std::nextafter(below, Extended{0});
-            above = std::nextafter(above, kReductionLimit);
+            below = NextBelow(below);
+            above = NextAbove(above);
             measure(below);
             if (above < kReductionLimit)
                 measure(above);
@@ -174,10 +186,10 @@ TEST(CircularAccuracy, NoWorseThanTheLibraryAnywhereInTheRange) {
             std::log2(0x1p-8 / static_cast<double>(toRadians)),
             std::log2(static_cast<double>(kReductionLimit / toRadians)));
         for (int i = 0; i < kRandomArguments / static_cast<int>(kUnits.size()); ++i) {
-            const Extended x = std::exp2(static_cast<Extended>(logMagnitude(random))) *
+            const Extended x = Extended(std::exp2(static_cast<long double>(logMagnitude(random)))) *
                                (random() % 2 == 0 ? 1 : -1);
             const Extended r = ToRadians(x, unit.unit);
-            if (std::fabs(r) < kReductionLimit)
+            if (Abs(r) < kReductionLimit)
                 measurement.Measure(bands[Band(r)], r);
         }
         if (unit.unit == AngleUnit::Radians)
@@ -201,8 +213,8 @@ TEST(CircularAccuracy, NoWorseThanTheLibraryNearTheMultiplesOfPiOverTwo) {
                 mpfr_const_pi(multiple.get(), MPFR_RNDN);
                 mpfr_mul_si(multiple.get(), multiple.get(), k, MPFR_RNDN);
                 mpfr_div_2ui(multiple.get(), multiple.get(), 1, MPFR_RNDN);
-                arguments = {mpfr_get_ld(multiple.get(), MPFR_RNDD),
-                             mpfr_get_ld(multiple.get(), MPFR_RNDU)};
+                arguments = {test::ExtendedOf(multiple.get(), MPFR_RNDD),
+                             test::ExtendedOf(multiple.get(), MPFR_RNDU)};
             } else {
                 arguments = {ToRadians(unit.quarterTurn * k, unit.unit)};
             }
@@ -223,7 +235,7 @@ TEST(CircularAccuracy, NoWorseThanTheLibraryNearTheMultiplesOfPiOverTwo) {
         mpfr_mul_si(multiple.get(), multiple.get(), k, MPFR_RNDN);
         mpfr_div_2ui(multiple.get(), multiple.get(), 1, MPFR_RNDN);
         for (const mpfr_rnd_t direction : {MPFR_RNDD, MPFR_RNDU}) {
-            const Extended r = mpfr_get_ld(multiple.get(), direction);
+            const Extended r = test::ExtendedOf(multiple.get(), direction);
             if (r < kReductionLimit)
                 measurement.Measure(large, i % 2 == 0 ? r : -r);
         }

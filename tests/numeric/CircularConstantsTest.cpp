@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Mpfr.h"
+#include "numeric/Circular.h"
 #include "numeric/CircularConstants.h"
 
 namespace zahlbrett {
@@ -44,7 +45,7 @@ TEST(CircularConstants, CoefficientsAreTheExtendedNearestToTheTaylorTerms) {
 // sum += x, rounded at the sum's precision.
 void AddExtended(mpfr_ptr sum, Extended x) {
     test::MpfrValue value(64);
-    mpfr_set_ld(value.get(), x, MPFR_RNDN);
+    test::SetExtended(value.get(), x);
     mpfr_add(sum, sum, value.get(), MPFR_RNDN);
 }
 
@@ -71,6 +72,8 @@ TEST(CircularConstants, TwoOverPiIsTheNearestExtended) {
     mpfr_ui_div(value.get(), 2, value.get(), MPFR_RNDN);
     EXPECT_EQ(kTwoOverPi, value.Nearest());
 }
+
+TEST(CircularConstants, PiOverFourIsAQuarterOfPi) { EXPECT_TRUE(SameBits(kPiOver4, kPi / 4)); }
 
 TEST(CircularConstants, TwoOverPiBitsAreItsBinaryExpansion) {
     test::MpfrValue rest(kPrecision);
@@ -111,10 +114,10 @@ struct Polynomial {
 // The sum of coefficients[i] * z^i, by Horner's rule.
 void PowerSeries(mpfr_ptr sum, const Extended* coefficients, std::size_t count, mpfr_srcptr z) {
     test::MpfrValue coefficient(64);
-    mpfr_set_ld(sum, coefficients[count - 1], MPFR_RNDN);
+    test::SetExtended(sum, coefficients[count - 1]);
     for (std::size_t i = count - 1; i-- > 0;) {
         mpfr_mul(sum, sum, z, MPFR_RNDN);
-        mpfr_set_ld(coefficient.get(), coefficients[i], MPFR_RNDN);
+        test::SetExtended(coefficient.get(), coefficients[i]);
         mpfr_add(sum, sum, coefficient.get(), MPFR_RNDN);
     }
 }

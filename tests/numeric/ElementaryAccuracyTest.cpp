@@ -22,6 +22,8 @@
 
 #include "Mpfr.h"
 #include "numeric/Elementary.h"
+#include "numeric/LibraryMath.h"
+#include "numeric/Unit.h"
 
 namespace zahlbrett {
 namespace {
@@ -53,7 +55,7 @@ Extended LogUniform(Random& random, double lowExponent, double highExponent) {
     std::uniform_real_distribution<double> exponent(lowExponent, highExponent);
     // 64 random significand bits: a double's 53 would leave the low bits zero.
     const Extended significand = 1 + static_cast<Extended>(random()) * 0x1p-64L;
-    return std::ldexp(significand, static_cast<int>(std::floor(exponent(random))));
+    return fpu::ScaleByPowerOfTwo(significand, static_cast<int>(std::floor(exponent(random))));
 }
 
 Extended Uniform(Random& random, Extended low, Extended high) {
@@ -71,8 +73,8 @@ Row Measure(const Candidate& candidate, const Group& group) {
     test::MpfrValue scratch(192);
     for (int i = 0; i < kArgumentsPerGroup; ++i) {
         const auto [yArgument, xArgument] = group.draw(random);
-        mpfr_set_ld(y.get(), yArgument, MPFR_RNDN);
-        mpfr_set_ld(x.get(), xArgument, MPFR_RNDN);
+        test::SetExtended(y.get(), yArgument);
+        test::SetExtended(x.get(), xArgument);
         candidate.exact(exact.get(), y.get(), x.get());
         const Extended ours = candidate.ours(yArgument, xArgument);
         const Extended library = candidate.library(yArgument, xArgument);
@@ -99,7 +101,9 @@ void MeasureAndCheck(const char* function, double statedBound, const Candidate& 
 TEST(ElementaryAccuracy, Atan2) {
     const Candidate candidate{
         [](Extended y, Extended x) { return Atan2(y, x); },
-        [](Extended y, Extended x) { return std::atan2(y, x); },
+        [](Extended y, Extended x) -> Extended {
+            return std::atan2(static_cast<long double>(y), static_cast<long double>(x));
+        },
         [](mpfr_ptr r, mpfr_srcptr y, mpfr_srcptr x) { mpfr_atan2(r, y, x, MPFR_RNDN); },
     };
     MeasureAndCheck(
@@ -118,7 +122,7 @@ TEST(ElementaryAccuracy, Atan2) {
             {"asin, acos: legs of the unit circle",
              [](Random& r) {
                  const Extended x = Uniform(r, -1, 1);
-                 const Extended leg = std::sqrt(1 - x * x);
+                 const Extended leg = libm::Sqrt(1 - x * x);
                  return r() % 2 == 0 ? std::array<Extended, 2>{x, leg}
                                      : std::array<Extended, 2>{leg, x};
              }},
@@ -133,7 +137,7 @@ TEST(ElementaryAccuracy, Atan2) {
 TEST(ElementaryAccuracy, Log2) {
     const Candidate candidate{
         [](Extended x, Extended) { return Log2(x); },
-        [](Extended x, Extended) { return std::log2(x); },
+        [](Extended x, Extended) -> Extended { return std::log2(static_cast<long double>(x)); },
         [](mpfr_ptr r, mpfr_srcptr x, mpfr_srcptr) { mpfr_log2(r, x, MPFR_RNDN); },
     };
     const auto one = [](auto draw) {
@@ -153,27 +157,27 @@ TEST(ElementaryAccuracy, Log2) {
 TEST(ElementaryAccuracy, Log1p) {
     const Candidate candidate{
         [](Extended y, Extended) { return Log1p(y); },
-        [](Extended y, Extended) { return std::log1p(y); },
+        [](Extended y, Extended) -> Extended { return std::log1p(static_cast<long double>(y)); },
         [](mpfr_ptr r, mpfr_srcptr y, mpfr_srcptr) { mpfr_log1p(r, y, MPFR_RNDN); },
     };
-    MeasureAndCheck(
-        "log1p", 0.52, candidate,
-        {
-            {"y 0..0.25",
-             [](Random& r) {
-                 return std::array<Extended, 2>{Uniform(r, 0, 0.25L), 0};
-             }},
-            {"y 2^-80..0.25",
-             [](Random& r) {
-                 return std::array<Extended, 2>{std::fmin(LogUniform(r, -80, -2), 0.2499L), 0};
-             }},
-        });
+    MeasureAndCheck("log1p", 0.52, candidate,
+                    {
+                        {"y 0..0.25",
+                         [](Random& r) {
+                             return std::array<Extended, 2>{Uniform(r, 0, 0.25L), 0};
+                         }},
+                        {"y 2^-80..0.25",
+                         [](Random& r) {
+                             return std::array<Extended, 2>{
+                                 std::min<Extended>(LogUniform(r, -80, -2), 0.2499L), 0};
+                         }},
+                    });
 }
 
 TEST(ElementaryAccuracy, Exp2) {
     const Candidate candidate{
         [](Extended f, Extended) { return Exp2(f); },
-        [](Extended f, Extended) { return std::exp2(f); },
+        [](Extended f, Extended) -> Extended { return std::exp2(static_cast<long double>(f)); },
         [](mpfr_ptr r, mpfr_srcptr f, mpfr_srcptr) { mpfr_exp2(r, f, MPFR_RNDN); },
     };
     MeasureAndCheck(

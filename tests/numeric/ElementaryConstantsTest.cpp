@@ -24,7 +24,7 @@ void ExpectNearestPair(const Pair& pair, const Exact& exact) {
     exact(rest.get());
     EXPECT_EQ(pair.hi, rest.Nearest());
     test::MpfrValue hi(64);
-    mpfr_set_ld(hi.get(), pair.hi, MPFR_RNDN);
+    test::SetExtended(hi.get(), pair.hi);
     mpfr_sub(rest.get(), rest.get(), hi.get(), MPFR_RNDN);
     EXPECT_EQ(pair.lo, rest.Nearest());
 }

@@ -12,6 +12,7 @@
 #include "numeric/Circular.h"
 #include "numeric/Elementary.h"
 #include "numeric/Fpu.h"
+#include "numeric/Unit.h"
 
 namespace zahlbrett {
 namespace {
@@ -62,14 +63,14 @@ const Atan2Case kAtan2Cases[] = {
 INSTANTIATE_TEST_SUITE_P(Elementary, Atan2Edges, testing::ValuesIn(kAtan2Cases));
 
 TEST(Elementary, Atan2OfNaNIsNaN) {
-    EXPECT_TRUE(std::isnan(Atan2(kNaN, 1)));
-    EXPECT_TRUE(std::isnan(Atan2(1, kNaN)));
+    EXPECT_TRUE(IsNaN(Atan2(kNaN, 1)));
+    EXPECT_TRUE(IsNaN(Atan2(1, kNaN)));
 }
 
 TEST(Elementary, Log2OfAPowerOfTwoIsItsExponent) {
     fpu::ResetEnvironment();
     for (const int exponent : {-16445, -16400, -16382, -1, 0, 1, 63, 16383})
-        EXPECT_EQ(Log2(std::ldexp(Extended{1}, exponent)), exponent) << exponent;
+        EXPECT_EQ(Log2(fpu::ScaleByPowerOfTwo(1, exponent)), exponent) << exponent;
     EXPECT_EQ(fpu::StatusWord() & fpu::kFaultFlags, 0);
 }
 
@@ -78,11 +79,11 @@ TEST(Elementary, Log2OutsideItsDomainLeavesTheInstructionsFlags) {
     EXPECT_EQ(Log2(0.0L), -kInfinity);
     EXPECT_EQ(fpu::StatusWord() & fpu::kFaultFlags, fpu::kZeroDivideFlag);
     fpu::ResetEnvironment();
-    EXPECT_TRUE(std::isnan(Log2(-1)));
+    EXPECT_TRUE(IsNaN(Log2(-1)));
     EXPECT_EQ(fpu::StatusWord() & fpu::kFaultFlags, fpu::kInvalidFlag);
     fpu::ResetEnvironment();
     EXPECT_EQ(Log2(kInfinity), kInfinity);
-    EXPECT_TRUE(std::isnan(Log2(kNaN)));
+    EXPECT_TRUE(IsNaN(Log2(kNaN)));
     EXPECT_EQ(fpu::StatusWord() & fpu::kFaultFlags, 0);
 }
 
@@ -102,9 +103,9 @@ TEST(Circular, ZeroKeepsItsSign) {
 TEST(Circular, NoValueBeyondTheReductionLimit) {
     fpu::ResetEnvironment();
     for (const Extended r : {kReductionLimit, -kReductionLimit, kInfinity, kNaN}) {
-        EXPECT_TRUE(std::isnan(Sine(r)));
-        EXPECT_TRUE(std::isnan(Cosine(r)));
-        EXPECT_TRUE(std::isnan(Tangent(r)));
+        EXPECT_TRUE(IsNaN(Sine(r)));
+        EXPECT_TRUE(IsNaN(Cosine(r)));
+        EXPECT_TRUE(IsNaN(Tangent(r)));
     }
     EXPECT_EQ(fpu::StatusWord() & fpu::kFaultFlags, 0);
 }

@@ -32,7 +32,7 @@ TEST_F(FaultFlags, RunTimeOperandsFault) {
     EXPECT_THROW(fpu::CheckedMul(AtRunTime(1e4000L), AtRunTime(1e4000L)), EOverflow);
     EXPECT_THROW(fpu::CheckedDiv(AtRunTime(1), AtRunTime(0)), EZeroDivide);
     EXPECT_THROW(fpu::CheckedDiv(AtRunTime(0), AtRunTime(0)), EInvalidOp);
-    const long double infinity = AtRunTime(std::numeric_limits<long double>::infinity());
+    const Extended infinity = AtRunTime(std::numeric_limits<Extended>::infinity());
     EXPECT_THROW(fpu::CheckedSub(infinity, infinity), EInvalidOp);
     EXPECT_THROW(fpu::CheckedMul(infinity, AtRunTime(0)), EInvalidOp);
 }
@@ -41,20 +41,20 @@ TEST_F(FaultFlags, MaskedConditionsPassSilently) {
     EXPECT_EQ(fpu::CheckedMul(1e-3000L, 1e-3000L), 0);
     EXPECT_EQ(fpu::CheckedMul(AtRunTime(1e-3000L), AtRunTime(1e-3000L)), 0);
     // A denormal result and a denormal operand.
-    const long double denormal = fpu::CheckedDiv(AtRunTime(3.4e-4932L), AtRunTime(16));
+    const Extended denormal = fpu::CheckedDiv(AtRunTime(3.4e-4932L), AtRunTime(16));
     EXPECT_GT(denormal, 0);
-    EXPECT_LT(denormal, std::numeric_limits<long double>::min());
+    EXPECT_LT(denormal, std::numeric_limits<Extended>::min());
     EXPECT_EQ(fpu::CheckedMul(denormal, AtRunTime(16)) > 0, true);
     // Inexact: one third rounds, and the product rounds back to exactly 1.
     EXPECT_EQ(fpu::CheckedMul(fpu::CheckedDiv(AtRunTime(1), AtRunTime(3)), AtRunTime(3)), 1);
     // Arithmetic on infinity that stays exact.
-    const long double infinity = AtRunTime(std::numeric_limits<long double>::infinity());
+    const Extended infinity = AtRunTime(std::numeric_limits<Extended>::infinity());
     EXPECT_EQ(fpu::CheckedAdd(infinity, AtRunTime(1)), infinity);
     EXPECT_EQ(fpu::CheckedMul(infinity, AtRunTime(2)), infinity);
 }
 
 TEST_F(FaultFlags, AThrownFaultLeavesTheFlagsClean) {
-    const long double slot = AtRunTime(1e4000L);
+    const Extended slot = AtRunTime(1e4000L);
     EXPECT_THROW(fpu::CheckedMul(slot, AtRunTime(1e4000L)), EOverflow);
     EXPECT_EQ(fpu::StatusWord() & fpu::kFaultFlags, 0);
     EXPECT_NO_THROW(fpu::ThrowIfFaulted());
@@ -69,9 +69,9 @@ TEST_F(FaultFlags, FunctionsCatchTheirOwnFaults) {
 }
 
 TEST_F(FaultFlags, ResetClearsPendingFlags) {
-    volatile long double zero = 0;
-    volatile long double quotient = 1 / zero;  // leaves the flag behind, unchecked
-    (void)quotient;
+    // Leaves the flag behind, unchecked.
+    const Extended quotient = AtRunTime(1) / AtRunTime(0);
+    AtRunTime(quotient);
     EXPECT_NE(fpu::StatusWord() & fpu::kZeroDivideFlag, 0);
     fpu::ResetEnvironment();
     EXPECT_EQ(fpu::StatusWord() & fpu::kFaultFlags, 0);

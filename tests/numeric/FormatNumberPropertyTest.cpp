@@ -13,21 +13,17 @@
 #include "Mpfr.h"
 #include "numeric/Fpu.h"
 #include "numeric/NumberText.h"
+#include "testsupport/ExtendedFields.h"
 
 namespace zahlbrett {
 namespace {
 
 // A finite normal Extended with a random sign, exponent and significand.
-long double RandomNormal(std::mt19937_64& random) {
+Extended RandomNormal(std::mt19937_64& random) {
     const std::uint64_t significand = random() | (1ULL << 63);
     const std::uint16_t exponent = static_cast<std::uint16_t>(1 + random() % 0x7FFE);
-    const std::uint16_t signAndExponent = exponent | ((random() & 1) << 15);
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, 8);
-    std::memcpy(bytes + 8, &signAndExponent, 2);
-    long double x;
-    std::memcpy(&x, bytes, sizeof x);
-    return x;
+    return test::OfFields(
+        {significand, static_cast<std::uint16_t>(exponent | ((random() & 1) << 15))});
 }
 
 // The 15 significant digits of a display text, without sign, point and exponent.
@@ -46,7 +42,7 @@ TEST(FormatNumberProperty, EveryTextReadsBackToTheSameText) {
     fpu::ResetEnvironment();
     std::mt19937_64 random(20261216);
     for (int i = 0; i < 100000; ++i) {
-        const long double x = RandomNormal(random);
+        const Extended x = RandomNormal(random);
         for (char mark : {',', '.'}) {
             const std::string text = FormatNumber(x, mark);
             ASSERT_EQ(FormatNumber(ReadNumber(text), mark), text) << "mark " << mark;
@@ -60,7 +56,7 @@ TEST(FormatNumberProperty, DigitsAreCorrectlyRoundedAwayFromTies) {
     std::mt19937_64 random(4932);
     int compared = 0;
     for (int i = 0; i < 100000; ++i) {
-        const long double x = RandomNormal(random);
+        const Extended x = RandomNormal(random);
         long mpfrExponent = 0;
         const std::string exact = test::DecimalDigits(x, 25, mpfrExponent);
         // Digits 16 to 19: the 18-digit step and the scaling may move a value

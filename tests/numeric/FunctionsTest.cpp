@@ -11,6 +11,7 @@
 #include "numeric/Functions.h"
 #include "numeric/NumberText.h"
 #include "numeric/Operators.h"
+#include "testsupport/ExtendedFields.h"
 
 namespace zahlbrett {
 namespace {
@@ -25,10 +26,10 @@ struct FunctionCase {
     const char* name;
     FunctionId id;
     AngleUnit unit;
-    long double x;
+    Extended x;
     const char* shown;
-    long double exact = 0;
-    long double tolerance = -1;
+    Extended exact = 0;
+    Extended tolerance = -1;
 };
 
 std::ostream& operator<<(std::ostream& out, const FunctionCase& c) { return out << c.name; }
@@ -41,23 +42,25 @@ protected:
 TEST_P(FunctionValueCases, GiveTheirValueOrAnError) {
     const FunctionCase& c = GetParam();
     bool error = false;
-    const long double value = FunctionValue(c.id, c.x, 0, c.unit, error);
+    const Extended value = FunctionValue(c.id, c.x, 0, c.unit, error);
     if (std::strcmp(c.shown, "Error") == 0) {
         EXPECT_TRUE(error) << c.name;
         EXPECT_EQ(value, 0) << c.name;
-        EXPECT_FALSE(std::signbit(value)) << c.name;
+        EXPECT_FALSE(SignBit(value)) << c.name;
     } else {
         EXPECT_FALSE(error) << c.name;
         EXPECT_EQ(FormatNumber(value, '.'), c.shown) << c.name;
         if (c.tolerance >= 0) {
-            EXPECT_NEAR(value, c.exact, c.tolerance) << c.name;
+            EXPECT_NEAR(static_cast<double>(value), static_cast<double>(c.exact),
+                        static_cast<double>(c.tolerance))
+                << c.name;
         }
     }
     EXPECT_EQ(fpu::StatusWord() & fpu::kFaultFlags, 0) << c.name << ": flags left behind";
 }
 
-FunctionCase Near(const char* name, FunctionId id, AngleUnit unit, long double x, const char* shown,
-                  long double exact, long double tolerance) {
+FunctionCase Near(const char* name, FunctionId id, AngleUnit unit, Extended x, const char* shown,
+                  Extended exact, Extended tolerance) {
     return {name, id, unit, x, shown, exact, tolerance};
 }
 
@@ -130,12 +133,13 @@ INSTANTIATE_TEST_SUITE_P(Other, FunctionValueCases,
 TEST(FunctionValue, LnOfEGivesOne) {
     fpu::ResetEnvironment();
     bool error = false;
-    EXPECT_NEAR(FunctionValue(FunctionId::Ln, Exp(1), 0, kDeg, error), 1, 1.1e-19L);
+    EXPECT_NEAR(static_cast<double>(FunctionValue(FunctionId::Ln, Exp(1), 0, kDeg, error)), 1,
+                1.1e-19L);
 }
 
 TEST(FunctionValue, MaxAndMinCompareWithTheSecondOperand) {
     bool error = false;
-    const auto apply = [&](FunctionId id, long double x, long double second) {
+    const auto apply = [&](FunctionId id, Extended x, Extended second) {
         return FunctionValue(id, x, second, kDeg, error);
     };
     EXPECT_EQ(apply(FunctionId::Max, 3, 5), 5);
@@ -159,8 +163,7 @@ TEST(Constants, PiIsTheExtendedNearestToPi) {
     test::MpfrValue pi;
     mpfr_const_pi(pi.get(), MPFR_RNDN);
     EXPECT_EQ(kPi, pi.Nearest());
-    EXPECT_EQ(Significand(kPi), 0xC90FDAA22168C235ULL);
-    EXPECT_EQ(SignAndExponent(kPi), 0x4000u);
+    EXPECT_EQ(test::FieldsOf(kPi), (test::ExtendedFields{0xC90FDAA22168C235ULL, 0x4000}));
 }
 
 TEST(Constants, ExpOfOneIsTheExtendedNearestToE) {

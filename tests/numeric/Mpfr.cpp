@@ -4,8 +4,20 @@
 #include "Mpfr.h"
 
 #include <cmath>
+#include <limits>
 
 namespace zahlbrett::test {
+
+Extended ExtendedOf(mpfr_srcptr value, mpfr_rnd_t rounding) {
+    if constexpr (std::numeric_limits<long double>::digits == kSignificandBits) {
+        return mpfr_get_ld(value, rounding);
+    } else {
+        // Rounded to 64 bits first, the long double holds it exactly.
+        MpfrValue rounded(kSignificandBits);
+        mpfr_set(rounded.get(), value, rounding);
+        return mpfr_get_ld(rounded.get(), MPFR_RNDN);
+    }
+}
 
 Extended NearestPowerOfTen(long k) {
     MpfrValue power(20000);
@@ -20,7 +32,7 @@ Extended NearestPowerOfTen(long k) {
 }
 
 double UlpError(Extended computed, mpfr_srcptr exact, mpfr_ptr scratch) {
-    mpfr_set_ld(scratch, computed, MPFR_RNDN);
+    SetExtended(scratch, computed);
     mpfr_sub(scratch, scratch, exact, MPFR_RNDN);
     mpfr_mul_2si(scratch, scratch, 64 - mpfr_get_exp(exact), MPFR_RNDN);
     return std::fabs(mpfr_get_d(scratch, MPFR_RNDN));
@@ -28,7 +40,7 @@ double UlpError(Extended computed, mpfr_srcptr exact, mpfr_ptr scratch) {
 
 std::string DecimalDigits(Extended x, int count, long& exponent) {
     MpfrValue value(64);
-    mpfr_set_ld(value.get(), x < 0 ? -x : x, MPFR_RNDN);
+    SetExtended(value.get(), x < 0 ? -x : x);
     mpfr_exp_t e = 0;
     char* text = mpfr_get_str(nullptr, &e, 10, static_cast<size_t>(count), value.get(), MPFR_RNDN);
     std::string digits(text);

@@ -14,6 +14,15 @@
 
 namespace zahlbrett::test {
 
+// x exactly: the host's long double holds every Extended.
+inline void SetExtended(mpfr_ptr target, Extended x) {
+    mpfr_set_ld(target, static_cast<long double>(x), MPFR_RNDN);
+}
+
+// The value rounded to an Extended in the direction given. A normal one
+// where the host's long double is wider than 64 bits.
+Extended ExtendedOf(mpfr_srcptr value, mpfr_rnd_t rounding);
+
 class MpfrValue {
 public:
     explicit MpfrValue(mpfr_prec_t precision = 256) { mpfr_init2(value_, precision); }
@@ -24,7 +33,7 @@ public:
     mpfr_ptr get() { return value_; }
 
     // The Extended nearest to the value (ties to even).
-    Extended Nearest() const { return mpfr_get_ld(value_, MPFR_RNDN); }
+    Extended Nearest() const { return ExtendedOf(value_, MPFR_RNDN); }
 
 private:
     mpfr_t value_;

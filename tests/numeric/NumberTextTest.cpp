@@ -16,11 +16,11 @@
 namespace zahlbrett {
 namespace {
 
-constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
+constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
 
 struct ReadCase {
     const char* text;
-    long double value;
+    Extended value;
 };
 
 std::ostream& operator<<(std::ostream& out, const ReadCase& c) {
@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedAtCase{"  ", 2}, MalformedAtCase{"-", 1}));
 
 TEST(ReadNumber, NegativeZeroForAMinusSignOnZero) {
-    EXPECT_TRUE(std::signbit(ReadNumber("-0")));
-    EXPECT_FALSE(std::signbit(ReadNumber("-")));
+    EXPECT_TRUE(SignBit(ReadNumber("-0")));
+    EXPECT_FALSE(SignBit(ReadNumber("-")));
 }
 
 TEST(ReadNumber, LongFractionIsTheDigitsDividedByItsPowerOfTen) {
@@ -116,9 +116,9 @@ TEST(ReadNumber, LargeExponentsScaleInSteps) {
 
 TEST(ReadNumber, TinyValuesBecomeDenormalWithoutFault) {
     fpu::ResetEnvironment();
-    const long double denormal = ReadNumber("1e-4940");
+    const Extended denormal = ReadNumber("1e-4940");
     EXPECT_GT(denormal, 0);
-    EXPECT_LT(denormal, std::numeric_limits<long double>::min());
+    EXPECT_LT(denormal, std::numeric_limits<Extended>::min());
 }
 
 TEST(ReadNumber, ValuesBeyondTheRangeOverflow) {
@@ -143,7 +143,7 @@ TEST(ReadNumber, AMantissaOfMoreThanAboutFiveThousandDigitsOverflows) {
 
 struct FormatCase {
     const char* name;
-    long double value;
+    Extended value;
     const char* comma;
     const char* point;
 };
@@ -188,10 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"0.00001", 0.00001L, "1E-5", "1E-5"},
         FormatCase{"1.5e-7", 1.5e-7L, "1,5E-7", "1.5E-7"},
         FormatCase{"minus 10^-20", -1e-20L, "-1E-20", "-1E-20"},
-        FormatCase{"denormal", std::numeric_limits<long double>::denorm_min(), "0", "0"},
-        FormatCase{"largest", std::numeric_limits<long double>::max(), "1,18973149535723E4932",
+        FormatCase{"denormal", std::numeric_limits<Extended>::denorm_min(), "0", "0"},
+        FormatCase{"largest", std::numeric_limits<Extended>::max(), "1,18973149535723E4932",
                    "1.18973149535723E4932"},
-        FormatCase{"smallest normal", std::numeric_limits<long double>::min(),
+        FormatCase{"smallest normal", std::numeric_limits<Extended>::min(),
                    "3,36210314311209E-4932", "3.36210314311209E-4932"},
         FormatCase{"infinity", kInfinity, "INF", "INF"},
         FormatCase{"minus infinity", -kInfinity, "-INF", "-INF"}));

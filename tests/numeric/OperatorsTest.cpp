@@ -9,19 +9,20 @@
 #include "numeric/Faults.h"
 #include "numeric/Fpu.h"
 #include "numeric/Operators.h"
+#include "testsupport/AtRunTime.h"
 
 namespace zahlbrett {
 namespace {
 
-constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
+constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
 
 // Either a value (with or without the error flag) or a fault.
 struct OperatorCase {
     const char* name;
-    long double slot;
+    Extended slot;
     char op;
-    long double operand;
-    long double expected;
+    Extended operand;
+    Extended expected;
     bool errorFlag = false;
     std::optional<FaultKind> fault = std::nullopt;
 };
@@ -38,7 +39,7 @@ TEST_P(CombineCases, GiveTheResultOrFault) {
     const OperatorCase& c = GetParam();
     bool error = false;
     try {
-        const long double result = fpu::Tested(Combine(c.slot, c.op, c.operand, error));
+        const Extended result = fpu::Tested(Combine(c.slot, c.op, c.operand, error));
         EXPECT_FALSE(c.fault.has_value()) << c.name << ": no fault raised";
         EXPECT_EQ(result, c.expected) << c.name;
         EXPECT_EQ(error, c.errorFlag) << c.name;
@@ -48,8 +49,7 @@ TEST_P(CombineCases, GiveTheResultOrFault) {
     }
 }
 
-OperatorCase Fault(const char* name, long double slot, char op, long double operand,
-                   FaultKind kind) {
+OperatorCase Fault(const char* name, Extended slot, char op, Extended operand, FaultKind kind) {
     return {name, slot, op, operand, 0, false, kind};
 }
 
@@ -99,16 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Power, NearTheTopAndTheSquareRootOfTwo) {
     fpu::ResetEnvironment();
-    EXPECT_NEAR(Power(2, 0.5L), 1.41421356237309504880L, 4e-19L);
-    EXPECT_NEAR(Power(10, 4932) / 1e4932L, 1, 1e-17L);
+    EXPECT_NEAR(static_cast<double>(Power(2, 0.5L)), 1.41421356237309504880L, 4e-19L);
+    EXPECT_NEAR(static_cast<double>(Power(10, 4932) / 1e4932L), 1, 1e-17L);
 }
 
 TEST(Power, IntegerPowerRoundsEachProduct) {
     fpu::ResetEnvironment();
-    volatile long double base = 1.1L;
-    long double p = base, expected = 1;
+    const Extended base = AtRunTime(1.1L);
+    Extended p = base, expected = 1;
     // 13 = 1101b: result picks p, p^4, p^8 with the squares rounded in turn.
-    const long double p2 = p * p, p4 = p2 * p2, p8 = p4 * p4;
+    const Extended p2 = p * p, p4 = p2 * p2, p8 = p4 * p4;
     expected = (expected * p) * p4;
     expected = expected * p8;
     EXPECT_EQ(Power(base, 13), expected);
@@ -118,8 +118,8 @@ TEST(ExpAndLn, AreAccurateAndFaultAsTheLogarithmDoes) {
     fpu::ResetEnvironment();
     EXPECT_EQ(Exp(0), 1);
     EXPECT_EQ(Ln(1), 0);
-    EXPECT_NEAR(Exp(1), 2.71828182845904523536L, 3e-19L);
-    EXPECT_NEAR(Ln(10), 2.30258509299404568402L, 3e-19L);
+    EXPECT_NEAR(static_cast<double>(Exp(1)), 2.71828182845904523536L, 3e-19L);
+    EXPECT_NEAR(static_cast<double>(Ln(10)), 2.30258509299404568402L, 3e-19L);
     EXPECT_EQ(Exp(-20000), 0);
     EXPECT_THROW(Exp(11357), EOverflow);
     EXPECT_THROW(Ln(0), EZeroDivide);
@@ -128,8 +128,8 @@ TEST(ExpAndLn, AreAccurateAndFaultAsTheLogarithmDoes) {
 
 struct FactorialCase {
     const char* name;
-    long double x;
-    long double expected;
+    Extended x;
+    Extended expected;
     bool errorFlag;
 };
 
@@ -158,8 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Factorial, OverflowsAbove1754) {
     fpu::ResetEnvironment();
     bool error = false;
-    EXPECT_NEAR(Factorial(1754, error) / 1.979261890105010e4930L, 1, 1e-14L);
-    for (long double x : {1755.0L, 1754.6L, 1e30L, 36893488147419103232.0L /* 2^65 */, 1e4000L})
+    EXPECT_NEAR(static_cast<double>(Factorial(1754, error) / 1.979261890105010e4930L), 1, 1e-14L);
+    for (Extended x : {1755.0L, 1754.6L, 1e30L, 36893488147419103232.0L /* 2^65 */, 1e4000L})
         EXPECT_THROW(Factorial(x, error), EOverflow) << static_cast<double>(x);
     EXPECT_FALSE(error);
 }

@@ -11,7 +11,7 @@
 #include <random>
 
 #include "numeric/Pair.h"
-#include "numeric/X87.h"
+#include "numeric/Unit.h"
 
 namespace zahlbrett {
 namespace {
@@ -22,12 +22,12 @@ public:
     Extended Next() {
         const Extended significand = 1 + static_cast<Extended>(fraction_(random_)) +
                                      static_cast<Extended>(fraction_(random_)) * 0x1p-53L;
-        const Extended value = std::ldexp(significand, exponent_(random_));
+        const Extended value = fpu::ScaleByPowerOfTwo(significand, exponent_(random_));
         return fpu::Pin(sign_(random_) ? -value : value);
     }
     Pair NextPair() {
         const Extended hi = Next();
-        return Normalized({hi, Next() * 0x1p-70L * std::fabs(hi)});
+        return Normalized({hi, Next() * 0x1p-70L * Abs(hi)});
     }
 
 private:

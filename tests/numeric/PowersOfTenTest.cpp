@@ -6,6 +6,7 @@
 #include "Mpfr.h"
 #include "numeric/NumberText.h"
 #include "numeric/PowersOfTen.h"
+#include "testsupport/AtRunTime.h"
 
 namespace zahlbrett {
 namespace {
@@ -22,7 +23,7 @@ TEST(PowersOfTen, EveryEntryIsTheNearestExtended) {
 }
 
 TEST(PowersOfTen, EntriesUpTo10To27AreExact) {
-    long double exact = 1;
+    Extended exact = 1;
     for (int i = 0; i <= 27; ++i, exact *= 10)
         EXPECT_EQ(powers_of_ten::P1[i], exact) << "10^" << i;
 }
@@ -33,7 +34,7 @@ TEST(Scale, RoundsAfterEachTableStep) {
     using powers_of_ten::P1;
     using powers_of_ten::P32;
     using powers_of_ten::P512;
-    volatile long double m = 1.0625L;
+    const Extended m = AtRunTime(1.0625L);
     EXPECT_EQ(Scale(m, 4932), (m * P1[4] * P32[10]) * P512[9]);
     EXPECT_EQ(Scale(m, -4932), (m / P1[4] / P32[10]) / P512[9]);
     EXPECT_EQ(Scale(m, 33), m * P1[1] * P32[1]);
@@ -42,8 +43,8 @@ TEST(Scale, RoundsAfterEachTableStep) {
 }
 
 TEST(Scale, LimitsGiveInfinityOrZeroWhateverTheValue) {
-    EXPECT_EQ(Scale(0, 5120), std::numeric_limits<long double>::infinity());
-    EXPECT_EQ(Scale(1, 6000), std::numeric_limits<long double>::infinity());
+    EXPECT_EQ(Scale(0, 5120), std::numeric_limits<Extended>::infinity());
+    EXPECT_EQ(Scale(1, 6000), std::numeric_limits<Extended>::infinity());
     EXPECT_EQ(Scale(1e4000L, -5120), 0);
 }
 

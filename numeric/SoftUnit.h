@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The unit's functions for Extended in software (SoftExtended.h): its
+// status word is the thread's, every operation runs where it stands.
+// Included by Unit.h.
+
+#include <cstring>
+
+#include "Extended.h"
+
+namespace zahlbrett::fpu {
+
+static_assert(kInvalidFlag == soft::kInvalid && kZeroDivideFlag == soft::kZeroDivide &&
+              kOverflowFlag == soft::kOverflow);
+
+inline void ResetEnvironment() { soft::statusWord = 0; }
+
+// Nothing to pin: the compiler sees the flags written.
+inline Extended Pin(Extended x) { return x; }
+
+inline unsigned short StatusWord() { return soft::statusWord; }
+
+inline void ClearFlags() { soft::statusWord = 0; }
+
+// The value in the ten bytes at `bytes`, at any alignment.
+inline Extended LoadTenBytes(const unsigned char* bytes) {
+    soft::Float80 fields;
+    std::memcpy(&fields.significand, bytes, sizeof fields.significand);
+    std::memcpy(&fields.signAndExponent, bytes + 8, sizeof fields.signAndExponent);
+    return Extended::OfFields(fields);
+}
+
+inline void StoreTenBytes(Extended x, unsigned char* bytes) {
+    const soft::Float80 fields = x.Fields();
+    std::memcpy(bytes, &fields.significand, sizeof fields.significand);
+    std::memcpy(bytes + 8, &fields.signAndExponent, sizeof fields.signAndExponent);
+}
+
+// x * 2^n for a whole n of any size, as fscale.
+inline Extended ScaleByPowerOfTwo(Extended x, Extended n) {
+    return Extended::OfFields(soft::Scale(x.Fields(), n.Fields(), soft::statusWord));
+}
+
+}  // namespace zahlbrett::fpu
