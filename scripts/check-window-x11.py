@@ -79,6 +79,8 @@ def main():
         xvfb = started(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten",
                         "tcp"], stdout=subprocess.PIPE)
         os.environ["DISPLAY"] = ":" + xvfb.stdout.readline().decode().strip()
+        wait_until(lambda: xvfb.poll() is None and xdotool("getdisplaygeometry"), START_SECONDS,
+                   f"the X server on {os.environ['DISPLAY']}")
         started(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         wait_until(lambda: subprocess.run(
             ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",

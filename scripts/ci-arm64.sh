@@ -6,7 +6,9 @@
 # CI: the whole program cross-built for 64-bit ARM, where Extended is computed in software
 # (cmake/aarch64-linux-gnu.cmake, preset arm64), and run under qemu-aarch64: every test (the
 # golden corpus, the window offscreen and on Wayland, the tools as processes, the arm64 Debian
-# package and lintian's verdict on it); zahlbrett-eval printing the same bytes for the golden
+# package and lintian's verdict on it) but the accuracy run, whose millions of arguments against
+# MPFR take emulated far longer than the stage may (preset soft measures the same software
+# arithmetic natively); zahlbrett-eval printing the same bytes for the golden
 # corpus as the x86 build in build/; the window under Xvfb, typed at and read back. Prints each
 # step's time. Expects what scripts/bootstrap.sh test installs and builds (build/; sway and the
 # locale de_DE.UTF-8 for the Wayland test); installs what the arm64 build and its checks add.
@@ -50,7 +52,7 @@ show_package() {
     deb=$(echo build-arm64/packaging/deb/zahlbrett_*_arm64.deb)
     dpkg-deb --field "$deb" Package Version Architecture Depends
     echo "lintian on $deb:"
-    packaging/lintian.sh build-arm64/packaging/deb
+    sh packaging/lintian.sh build-arm64/packaging/deb
     echo "lintian: no error, warning or info tag"
 }
 
