@@ -3,16 +3,66 @@
 
 // The window program's command line: --help and --version answer without a
 // window or a display; Qt's own options still reach Qt.
-#include <QProcess>
+//
+// The program is started with posix_spawn, not QProcess: the tests of a cross
+// build run under qemu's user mode, whose clone() refuses the flags that
+// QProcess's fork uses.
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
 #include <QTest>
+
+#include "testsupport/ChildProcess.h"
+
+using zahlbrett::testsupport::Descriptor;
+using zahlbrett::testsupport::Pipe;
+using zahlbrett::testsupport::SpawnChild;
+using zahlbrett::testsupport::WaitForExit;
+
+namespace {
+
+// What the program wrote on its standard output and error, in one stream.
+struct ProgramRun {
+    QString output;
+    bool exitsNormally = false;  // with status 0
+};
+
+ProgramRun RunProgram(const QStringList& arguments) {
+    std::vector<std::string> command{ZAHLBRETT_COMMAND};
+    for (const QString& argument : arguments)
+        command.push_back(argument.toStdString());
+    Pipe output;
+    const pid_t pid = SpawnChild(command, {.output = Descriptor{output.WriteEnd()},
+                                           .errors = Descriptor{output.WriteEnd()}});
+    output.CloseWriteEnd();
+    QByteArray text;
+    char block[4096];
+    ssize_t count = 0;
+    while ((count = read(output.ReadEnd(), block, sizeof block)) > 0)
+        text.append(block, count);
+    return {QString::fromLocal8Bit(text), WaitForExit(pid) == 0};
+}
+
+}  // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void answers_data();
     void answers();
 };
+
+// No display, for the program started from here: a window, or even the
+// application object, could not start.
+void CommandLineTest::initTestCase() {
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
 
 void CommandLineTest::answers_data() {
     QTest::addColumn<QStringList>("arguments");
@@ -36,20 +86,9 @@ void CommandLineTest::answers() {
     QFETCH(bool, exitsNormally);
     QFETCH(QString, expectedOutput);
 
-    // No display: a window, or even the application object, could not start.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ZAHLBRETT_PROGRAM), arguments);
-    QVERIFY(program.waitForFinished());
-    const QString output =
-        QString::fromLocal8Bit(program.readAllStandardOutput() + program.readAllStandardError());
-    QVERIFY2(output.contains(expectedOutput), qPrintable(output));
-    const bool normalExit = program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
-    QCOMPARE(normalExit, exitsNormally);
+    const ProgramRun run = RunProgram(arguments);
+    QVERIFY2(run.output.contains(expectedOutput), qPrintable(run.output));
+    QCOMPARE(run.exitsNormally, exitsNormally);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

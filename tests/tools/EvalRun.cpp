@@ -37,7 +37,7 @@ std::string FileText(const std::string& path) {
 }
 
 std::vector<std::string> Command(const std::vector<std::string>& arguments) {
-    std::vector<std::string> command{ZAHLBRETT_EVAL_PATH};
+    std::vector<std::string> command{ZAHLBRETT_EVAL_COMMAND};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return command;
 }

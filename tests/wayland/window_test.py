@@ -5,7 +5,9 @@
 """The program as a native Wayland client of a real compositor (headless sway, no X server),
 typed at and clicked at through the compositor's seat and read back through AT-SPI.
 
-    window_test.py PROGRAM QTPATHS
+    window_test.py QT_PLUGIN_FOLDER COMMAND...
+
+COMMAND starts the program: its path, behind an emulator in a cross build.
 
 Exit status 77 (skipped) when something it needs is not installed: sway, wtype, a D-Bus daemon,
 the AT-SPI bus, Python's AT-SPI binding or Qt's Wayland plugin.
@@ -29,14 +31,12 @@ SKIPPED = 77
 # Each wait for the window to catch up; generous, for a loaded machine.
 CATCH_UP_SECONDS = 15
 
-program_path = None
+program_command = None
 session = None
 
 
-def missing_packages(qtpaths):
+def missing_packages(plugin_folder):
     """The packages of what this test needs and cannot find."""
-    plugin_folder = subprocess.run([qtpaths, "--plugin-dir"], capture_output=True, text=True,
-                                   check=True).stdout.strip()
     missing = {package for command, package in (
         ("sway", "sway"), ("swaymsg", "sway"), ("wtype", "wtype"), ("dbus-daemon", "dbus"),
         ("dbus-send", "dbus"), ("setpriv", "util-linux"), ("locale", "libc-bin"))
@@ -72,7 +72,7 @@ class RunningProgram:
         from accessible_window import AccessibleProgram
         self._errors = f"{name}.err"
         self.process = session.start(
-            [program_path], dict(session.environment, QT_QPA_PLATFORM="wayland",
+            program_command, dict(session.environment, QT_QPA_PLATFORM="wayland",
                                  QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", WAYLAND_DEBUG="1",
                                  **environment),
             f"{name}.out", self._errors)
@@ -282,11 +282,11 @@ class Scale(unittest.TestCase):
 
 
 def main():
-    global program_path
-    if len(sys.argv) != 3:
+    global program_command
+    if len(sys.argv) < 3:
         sys.exit(__doc__)
-    program_path = os.path.abspath(sys.argv[1])
-    missing = missing_packages(sys.argv[2])
+    program_command = sys.argv[2:]
+    missing = missing_packages(sys.argv[1])
     if missing:
         print("skipped, not installed:", " ".join(missing))
         sys.exit(SKIPPED)
