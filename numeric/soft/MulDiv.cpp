@@ -9,7 +9,7 @@ namespace {
 using namespace internal;
 
 // The cases where an operand is no finite nonzero value.
-Float80 MulSpecial(Float80 a, Float80 b, Flags& flags) {
+[[gnu::cold, gnu::noinline]] Float80 MulSpecial(Float80 a, Float80 b, Flags& flags) {
     if (const auto nan = NaNOperandResult(a, b, flags))
         return *nan;
     const Kind aKind = KindOf(a);
@@ -23,7 +23,7 @@ Float80 MulSpecial(Float80 a, Float80 b, Flags& flags) {
     return Zero(sign);
 }
 
-Float80 DivSpecial(Float80 a, Float80 b, Flags& flags) {
+[[gnu::cold, gnu::noinline]] Float80 DivSpecial(Float80 a, Float80 b, Flags& flags) {
     if (const auto nan = NaNOperandResult(a, b, flags))
         return *nan;
     const Kind aKind = KindOf(a);
