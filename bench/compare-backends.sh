@@ -8,6 +8,8 @@
 # the mean times and the soft/x87 ratio. The machine is shared: only the ratio
 # of runs taken side by side holds.
 #   bench/compare-backends.sh [ROUNDS]    default 2; both builds made before
+# X87_BENCH and SOFT_BENCH name other engine_bench binaries, e.g. a copy built
+# before a change.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,9 +20,9 @@ trap 'rm -rf "$out"' EXIT
 
 for round in $(seq "$rounds"); do
     for backend in x87 soft; do
-        dir=build
-        [ "$backend" = soft ] && dir=build-soft
-        "$dir/bench/engine/engine_bench" --benchmark_filter="$filter" \
+        binary=${X87_BENCH:-build/bench/engine/engine_bench}
+        [ "$backend" = soft ] && binary=${SOFT_BENCH:-build-soft/bench/engine/engine_bench}
+        "$binary" --benchmark_filter="$filter" \
             --benchmark_format=csv 2>/dev/null |
             grep '^"BM_' | sed "s/^/$backend,$round,/" >>"$out/runs.csv"
     done
