@@ -22,7 +22,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "soft/Float80.h"
+#include "soft/Arithmetic.h"
 
 namespace zahlbrett {
 

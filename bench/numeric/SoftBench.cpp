@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "numeric/X87.h"
-#include "numeric/soft/Float80.h"
+#include "numeric/soft/Arithmetic.h"
 
 namespace zahlbrett {
 namespace {

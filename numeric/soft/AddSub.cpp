@@ -3,14 +3,10 @@
 
 #include <utility>
 
-#include "Unpacked.h"
+#include "Arithmetic.h"
 
-namespace zahlbrett::soft {
-namespace {
+namespace zahlbrett::soft::internal {
 
-using namespace internal;
-
-// a + b with b's sign replaced by bSign (b itself is kept for a NaN result).
 Float80 SumSpecial(Float80 a, Float80 b, unsigned bSign, Flags& flags) {
     if (const auto nan = NaNOperandResult(a, b, flags))
         return *nan;
@@ -35,30 +31,4 @@ Float80 SumSpecial(Float80 a, Float80 b, unsigned bSign, Flags& flags) {
     return NormalizeRoundPack(bSign, u.exponent, u.significand, flags);
 }
 
-Float80 Sum(Float80 a, Float80 b, unsigned bSign, Flags& flags) {
-    if (!IsFiniteNonzero(a) || !IsFiniteNonzero(b)) [[unlikely]]
-        return SumSpecial(a, b, bSign, flags);
-    Unpacked x = Unpack(a, flags);
-    Unpacked y = Unpack(b, flags);
-    y.sign = bSign;
-    if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand))
-        std::swap(x, y);
-    // |x| >= |y|. Both significands sit one bit below the top of 128 bits, so
-    // the sum cannot carry out; y's bits beyond the 128 only count as sticky,
-    // which suffices because a difference then normalizes by one bit at most.
-    const U128 large = U128{x.significand} << 63;
-    const U128 small = ShiftRightJamming(U128{y.significand} << 63, x.exponent - y.exponent);
-    if (x.sign == y.sign)
-        return NormalizeRoundPack(x.sign, x.exponent - 63, large + small, flags);
-    const U128 difference = large - small;
-    if (difference == 0)
-        return Zero(0);  // x - x is +0 when rounding to nearest
-    return NormalizeRoundPack(x.sign, x.exponent - 63, difference, flags);
-}
-
-}  // namespace
-
-Float80 Add(Float80 a, Float80 b, Flags& flags) { return Sum(a, b, SignOf(b), flags); }
-Float80 Sub(Float80 a, Float80 b, Flags& flags) { return Sum(a, b, SignOf(b) ^ 1, flags); }
-
-}  // namespace zahlbrett::soft
+}  // namespace zahlbrett::soft::internal

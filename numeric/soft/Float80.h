@@ -41,9 +41,7 @@ inline constexpr Flags kInexact = 0x20;
 // fscale). Each ORs the flags it raises into `flags`. A NaN result follows
 // the x87's choice between NaN operands, which depends on their values
 // only, never on their order (numeric/soft/NaN.cpp).
-Float80 Add(Float80 a, Float80 b, Flags& flags);
-Float80 Sub(Float80 a, Float80 b, Flags& flags);
-Float80 Mul(Float80 a, Float80 b, Flags& flags);
+// Add(a, b, flags), Sub and Mul: inline, in Arithmetic.h.
 Float80 Div(Float80 a, Float80 b, Flags& flags);
 Float80 Sqrt(Float80 a, Flags& flags);
 // The nearest whole number, ties to even.

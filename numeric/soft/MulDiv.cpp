@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zahlbrett developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Unpacked.h"
+#include "Arithmetic.h"
 
 namespace zahlbrett::soft {
-namespace {
-
-using namespace internal;
 
 // The cases where an operand is no finite nonzero value.
+namespace internal {
+
 Float80 MulSpecial(Float80 a, Float80 b, Flags& flags) {
     if (const auto nan = NaNOperandResult(a, b, flags))
         return *nan;
@@ -23,7 +22,13 @@ Float80 MulSpecial(Float80 a, Float80 b, Flags& flags) {
     return Zero(sign);
 }
 
-Float80 DivSpecial(Float80 a, Float80 b, Flags& flags) {
+}  // namespace internal
+
+namespace {
+
+using namespace internal;
+
+[[gnu::cold, gnu::noinline]] Float80 DivSpecial(Float80 a, Float80 b, Flags& flags) {
     if (const auto nan = NaNOperandResult(a, b, flags))
         return *nan;
     const Kind aKind = KindOf(a);
@@ -41,17 +46,6 @@ Float80 DivSpecial(Float80 a, Float80 b, Flags& flags) {
 }
 
 }  // namespace
-
-Float80 Mul(Float80 a, Float80 b, Flags& flags) {
-    if (!IsFiniteNonzero(a) || !IsFiniteNonzero(b)) [[unlikely]]
-        return MulSpecial(a, b, flags);
-    const Unpacked x = Unpack(a, flags);
-    const Unpacked y = Unpack(b, flags);
-    // The 128-bit product is exact; its leading bit is bit 126 or 127.
-    const U128 product = U128{x.significand} * y.significand;
-    return NormalizeRoundPack(x.sign ^ y.sign, x.exponent + y.exponent - kBias - 63, product,
-                              flags);
-}
 
 Float80 Div(Float80 a, Float80 b, Flags& flags) {
     if (!IsFiniteNonzero(a) || !IsFiniteNonzero(b)) [[unlikely]]

@@ -33,7 +33,7 @@ std::uint64_t FloorSquareRoot(U128 n) {
     return static_cast<std::uint64_t>(root);
 }
 
-Float80 SqrtSpecial(Float80 a, Flags& flags) {
+[[gnu::cold, gnu::noinline]] Float80 SqrtSpecial(Float80 a, Flags& flags) {
     switch (KindOf(a)) {
     case Kind::NaN: return PropagateNaN(a, flags);
     case Kind::Zero: return a;  // sqrt(-0) is -0

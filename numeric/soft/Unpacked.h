@@ -141,6 +141,11 @@ Float80 FromMagnitude(unsigned sign, std::uint64_t magnitude);
 Float80 PropagateNaN(Float80 a, Float80 b, Flags& flags);
 Float80 PropagateNaN(Float80 a, Flags& flags);
 
+// The operations keep their special cases (an operand zero, infinite, NaN or
+// unsupported) in functions marked [[gnu::cold, gnu::noinline]]: inlined,
+// their std::optional and calls would give the common path of finite
+// operands a stack frame and a stack protector check on every call.
+
 // The operands that decide a two-operand operation before its own special
 // cases: an unsupported encoding (invalid) or a NaN.
 std::optional<Float80> NaNOperandResult(Float80 a, Float80 b, Flags& flags);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "numeric/soft/Float80.h"
+#include "numeric/soft/Arithmetic.h"
 
 namespace zahlbrett::softtest {
 

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Zahlbrett developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Add, Sub and Mul of Float80.h, the operations the calculator's functions
+// run most, inline: their common case, two finite nonzero operands, pays no
+// call. Their special cases stay out of line (AddSub.cpp, MulDiv.cpp).
+
+#include "Float80.h"
+#include "Unpacked.h"
+
+namespace zahlbrett::soft {
+
+namespace internal {
+
+// a + b with b's sign replaced by bSign (b itself is kept for a NaN result),
+// where a or b is no finite nonzero value.
+[[gnu::cold, gnu::noinline]] Float80 SumSpecial(Float80 a, Float80 b, unsigned bSign, Flags& flags);
+[[gnu::cold, gnu::noinline]] Float80 MulSpecial(Float80 a, Float80 b, Flags& flags);
+
+// a + b with b's sign replaced by bSign.
+inline Float80 Sum(Float80 a, Float80 b, unsigned bSign, Flags& flags) {
+    if (!IsFiniteNonzero(a) || !IsFiniteNonzero(b)) [[unlikely]]
+        return SumSpecial(a, b, bSign, flags);
+    Unpacked first = Unpack(a, flags);
+    Unpacked second = Unpack(b, flags);
+    second.sign = bSign;
+    // x the operand of the larger magnitude, picked by value (no swap in
+    // memory, no branch to mispredict).
+    const bool secondLarger =
+        first.exponent < second.exponent ||
+        (first.exponent == second.exponent && first.significand < second.significand);
+    const Unpacked x = secondLarger ? second : first;
+    const Unpacked y = secondLarger ? first : second;
+    const int distance = x.exponent - y.exponent;
+    // |x| >= |y|. Both significands sit one bit below the top of 128 bits, so
+    // the sum cannot carry out. Within 63 bits of x, y fits whole and the
+    // result is exact before rounding; further, y's bits beyond the 128 only
+    // count as sticky, which suffices because a difference then normalizes by
+    // one bit at most.
+    const U128 large = U128{x.significand} << 63;
+    const U128 small = distance <= 63 ? U128{y.significand} << (63 - distance)
+                                      : ShiftRightJamming(U128{y.significand} << 63, distance);
+    if (x.sign == y.sign)
+        return NormalizeRoundPack(x.sign, x.exponent - 63, large + small, flags);
+    const U128 difference = large - small;
+    if (difference == 0)
+        return Zero(0);  // x - x is +0 when rounding to nearest
+    return NormalizeRoundPack(x.sign, x.exponent - 63, difference, flags);
+}
+
+}  // namespace internal
+
+inline Float80 Add(Float80 a, Float80 b, Flags& flags) {
+    return internal::Sum(a, b, internal::SignOf(b), flags);
+}
+inline Float80 Sub(Float80 a, Float80 b, Flags& flags) {
+    return internal::Sum(a, b, internal::SignOf(b) ^ 1, flags);
+}
+
+inline Float80 Mul(Float80 a, Float80 b, Flags& flags) {
+    using namespace internal;
+    if (!IsFiniteNonzero(a) || !IsFiniteNonzero(b)) [[unlikely]]
+        return MulSpecial(a, b, flags);
+    const Unpacked x = Unpack(a, flags);
+    const Unpacked y = Unpack(b, flags);
+    // The 128-bit product is exact; its leading bit is bit 126 or 127.
+    const U128 product = U128{x.significand} * y.significand;
+    return NormalizeRoundPack(x.sign ^ y.sign, x.exponent + y.exponent - kBias - 63, product,
+                              flags);
+}
+
+}  // namespace zahlbrett::soft
