@@ -55,8 +55,43 @@ enum class NoteKind : std::uint8_t {
     IgnoredInPocketMode,  // pocket: "(", ")", ";" and a typed "="
 };
 
+// What a note tells its reader: why the outcome is "Error" or "Fehler", that
+// the value is not the one the text seems to say, or only that something
+// harmless was skipped. The window shows the last two as two levels of its mark.
+enum class NoteWeight : std::uint8_t { Cause, ChangesValue, Skip };
+
+constexpr NoteWeight WeightOf(NoteKind kind) {
+    switch (kind) {
+    case NoteKind::DivisionByZero:
+    case NoteKind::FactorialBelowOne:
+    case NoteKind::FactorialWithoutOperand:
+    case NoteKind::FunctionFailed:
+    case NoteKind::TooDeep:
+    case NoteKind::UnmatchedParenthesis:
+        return NoteWeight::Cause;
+    case NoteKind::SecondDecimalPoint:
+    case NoteKind::PointBeforeThreeDigits:
+    case NoteKind::PrecedenceEnded:
+    case NoteKind::OperatorReplaced:
+    case NoteKind::OperatorWithoutOperand:
+    case NoteKind::FunctionNotApplied:
+    case NoteKind::FunctionBeforeValue:
+    case NoteKind::OneArgument:
+    case NoteKind::Percent:
+    case NoteKind::UnusedOperand:
+    case NoteKind::UnusedArguments:
+    case NoteKind::OpenAtEnd:
+        return NoteWeight::ChangesValue;
+    case NoteKind::UnknownWord:
+    case NoteKind::OtherCharacter:
+    case NoteKind::IgnoredInPocketMode:
+        return NoteWeight::Skip;
+    }
+    return NoteWeight::Skip;
+}
+
 // Whether a note says why the outcome is "Error" or "Fehler".
-constexpr bool IsCause(NoteKind kind) { return kind <= NoteKind::UnmatchedParenthesis; }
+constexpr bool IsCause(NoteKind kind) { return WeightOf(kind) == NoteWeight::Cause; }
 
 // One note: its kind and the characters it is about, by their place in the
 // pass text (bytes) and in the field (1-based line and column).
