@@ -77,7 +77,14 @@ bool OpenToolTip(QWidget* control) {
     const QPoint inside = control->rect().center();
     QHelpEvent help(QEvent::ToolTip, inside, control->mapToGlobal(inside));
     QApplication::sendEvent(control, &help);
-    return QTest::qWaitFor([] { return QToolTip::isVisible(); });
+    return QTest::qWaitFor(
+        [&] { return QToolTip::isVisible() && QToolTip::text() == control->toolTip(); });
+}
+
+// Closes the open tooltip; it goes a moment after it is told to.
+bool CloseToolTip() {
+    QToolTip::hideText();
+    return QTest::qWaitFor([] { return !QToolTip::isVisible(); });
 }
 
 // The name of the note line each time screen readers are told it showed.
@@ -243,7 +250,7 @@ void ResultNotesTest::openToolTipFollowsEachPass() {
         Replace(f, after);
         // A tooltip closes a moment after it is told to.
         QTRY_COMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
-        QToolTip::hideText();
+        QVERIFY(CloseToolTip());
     }
 }
 
@@ -326,7 +333,7 @@ void ResultNotesTest::memoryKeyWithoutPassLeavesValueFromBefore() {
                   key.startsWith(QLatin1String("Shift")) ? Qt::ShiftModifier | Qt::ControlModifier
                                                          : Qt::ControlModifier);
     }
-    if (!w.A->hasFocus())
+    if (f.Focused() != w.A)
         QCOMPARE(w.Result->text(), shown);
     QCOMPARE(Seen(f), (InSight{line.isEmpty() ? Sign::None : Sign::FromBefore, line}));
     QCOMPARE(w.Result->toolTip(), line);

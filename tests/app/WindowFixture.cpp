@@ -51,8 +51,10 @@ WindowFixture::WindowFixture() {
     controls_.emplace(*window_);
     window_->show();
     window_->activateWindow();
+    // Focus, keys and tooltips follow the active window: a test on an
+    // inactive one would fail somewhere else, by chance.
     if (!QTest::qWaitForWindowActive(window_.get()))
-        qWarning("The window did not become active");
+        QTest::qFail("The window did not become active", __FILE__, __LINE__);
 }
 
 WindowFixture::~WindowFixture() = default;
