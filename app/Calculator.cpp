@@ -68,6 +68,10 @@ void THauptformular::ConnectHandlers() {
                         guard_.Run([&] {
                             MemoryKeyClick(row, operation);
                             CheckShownValue();
+                            // The click took the focus, so the operation ran
+                            // no pass; the keys typed next go on with the
+                            // expression, not to the key.
+                            ApplyFocusRule();
                         });
                     });
     }

@@ -271,7 +271,8 @@ void ShortcutTest::autoRepeatAddsOnEveryPress() {
     WindowFixture f;
     const WindowControls& w = f.controls();
     Type(f, QStringLiteral("2"));
-    QTest::mouseClick(w.Key("MB"), Qt::LeftButton);
+    // Outside the focus set, as Tab leaves it.
+    w.Key("MB")->setFocus();
     KeyDown(f, Qt::Key_A, Qt::ControlModifier);
     // Held down, the key repeats as release and press, both marked as repeats.
     for (int repeat = 0; repeat < 2; ++repeat) {

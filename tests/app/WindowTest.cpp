@@ -69,7 +69,9 @@ private slots:
 
     void tabMovesAlongTheTabOrder();
     void tabNeverStopsOnResult();
-    void keyAfterClickOnButtonReachesTheButton();
+    void keyAfterClickOnMemoryKeyReachesEnter_data();
+    void keyAfterClickOnMemoryKeyReachesEnter();
+    void runningTotalByMouse();
     void characterTypedAfterClickIntoResultLandsThere();
 
     void pickingFromListInsertsAtCaret();
@@ -497,14 +499,38 @@ void WindowTest::tabNeverStopsOnResult() {
     QCOMPARE(visited.indexOf(w.Help) + 1, visited.indexOf(w.Enter, 1));
 }
 
-void WindowTest::keyAfterClickOnButtonReachesTheButton() {
+void WindowTest::keyAfterClickOnMemoryKeyReachesEnter_data() {
+    QTest::addColumn<QString>("key");
+    for (const char* key : {"MA", "MBadd", "MCsub", "MDclear"})
+        QTest::newRow(key) << QString::fromLatin1(key);
+}
+
+// A click on a memory key runs no pass, yet hands the focus back at once:
+// the first key typed after it goes on with the expression.
+void WindowTest::keyAfterClickOnMemoryKeyReachesEnter() {
+    QFETCH(QString, key);
     WindowFixture f;
     const WindowControls& w = f.controls();
-    QTest::mouseClick(w.Key("MA"), Qt::LeftButton);
-    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Key("MA")));
-    KeyDown(f, Qt::Key_7);
-    QCOMPARE(w.Enter->toPlainText(), QString());
-    KeyUp(f, Qt::Key_7);
+    Type(f, QStringLiteral("7"));
+    QTest::mouseClick(w.Key(qPrintable(key)), Qt::LeftButton);
+    QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
+    KeyDown(f, Qt::Key_Asterisk);
+    QCOMPARE(w.Enter->toPlainText(), QStringLiteral("7*"));
+    KeyUp(f, Qt::Key_Asterisk);
+    Type(f, QStringLiteral("2"));
+    QCOMPARE(w.Enter->toPlainText(), QStringLiteral("7*2"));
+    QCOMPARE(w.Result->text(), QStringLiteral("14"));
+}
+
+// Adding up prices with M+ and Return, as on a pocket calculator.
+void WindowTest::runningTotalByMouse() {
+    WindowFixture f;
+    const WindowControls& w = f.controls();
+    Type(f, QStringLiteral("12,99"));
+    QTest::mouseClick(w.Key("MAadd"), Qt::LeftButton);
+    Press(f, Qt::Key_Return);
+    Type(f, QStringLiteral("2,49"));
+    QCOMPARE(w.Enter->toPlainText(), QStringLiteral("12,99\n2,49"));
     QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
 }
 
