@@ -3,15 +3,22 @@
 
 #pragma once
 
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "app/ChangeNotifier.h"
 #include "app/DeadKeys.h"
 #include "app/RedoKey.h"
 #include "app/TypedKeys.h"
+#include "app/WholeNumber.h"
 
 class QFocusEvent;
+class QMouseEvent;
 class QWidget;
 
 namespace zahlbrett {
@@ -34,6 +41,14 @@ protected:
         const auto handle = [this](QKeyEvent* key) { Base::keyPressEvent(key); };
         if (!HandleCtrlYAsRedo(event, QKeySequence::keyBindings(QKeySequence::Redo), handle))
             HandleTypedKey(event, deadKeys_, handle);
+    }
+
+    // A double-click selects a whole number, as a word is selected elsewhere.
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        Base::mouseDoubleClickEvent(event);
+        if constexpr (std::is_base_of_v<QLineEdit, Base> || std::is_base_of_v<QPlainTextEdit, Base>)
+            if (event->button() == Qt::LeftButton)
+                SelectWholeNumber(*this);
     }
 
     void focusOutEvent(QFocusEvent* event) override {

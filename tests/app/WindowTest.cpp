@@ -72,6 +72,8 @@ private slots:
     void keyAfterClickOnMemoryKeyReachesEnter_data();
     void keyAfterClickOnMemoryKeyReachesEnter();
     void runningTotalByMouse();
+    void doubleClickSelectsWholeNumber_data();
+    void doubleClickSelectsWholeNumber();
     void characterTypedAfterClickIntoResultLandsThere();
 
     void pickingFromListInsertsAtCaret();
@@ -532,6 +534,55 @@ void WindowTest::runningTotalByMouse() {
     Type(f, QStringLiteral("2,49"));
     QCOMPARE(w.Enter->toPlainText(), QStringLiteral("12,99\n2,49"));
     QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
+}
+
+void WindowTest::doubleClickSelectsWholeNumber_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("at");  // the character double-clicked
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("Result: a decimal comma") << "Result"
+                                             << "71,281" << 0 << "71,281";
+    QTest::newRow("Result: behind it") << "Result"
+                                       << "71,281" << 4 << "71,281";
+    QTest::newRow("Result: a sign") << "Result"
+                                    << "-7,5" << 0 << "-7,5";
+    QTest::newRow("Result: an exponent") << "Result"
+                                         << "-2,5E-20" << 6 << "-2,5E-20";
+    QTest::newRow("Result: a word is a word") << "Result"
+                                              << "Error" << 1 << "Error";
+    QTest::newRow("Enter: a decimal point") << "Enter"
+                                            << "2*71.281" << 4 << "71.281";
+    QTest::newRow("Enter: a minus after an operand is none") << "Enter"
+                                                             << "3-7,5" << 2 << "7,5";
+    QTest::newRow("Enter: a sign in brackets") << "Enter"
+                                               << "2*(-7,5)" << 4 << "-7,5";
+    QTest::newRow("Enter: in a later line") << "Enter"
+                                            << "1\n12,5+3" << 3 << "12,5";
+}
+
+void WindowTest::doubleClickSelectsWholeNumber() {
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(int, at);
+    QFETCH(QString, selected);
+    WindowFixture f;
+    const WindowControls& w = f.controls();
+    if (control == QLatin1String("Result")) {
+        w.Result->setText(text);
+        w.Result->setCursorPosition(at);
+        const QRect caret = w.Result->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QTest::mouseDClick(w.Result, Qt::LeftButton, {}, caret.center() + QPoint(2, 0));
+        QCOMPARE(w.Result->selectedText(), selected);
+    } else {
+        w.Enter->ReplaceSelection(text);
+        QTextCursor cursor = w.Enter->textCursor();
+        cursor.setPosition(at);
+        w.Enter->setTextCursor(cursor);
+        QTest::mouseDClick(w.Enter->viewport(), Qt::LeftButton, {},
+                           w.Enter->cursorRect().center() + QPoint(2, 0));
+        QCOMPARE(w.Enter->textCursor().selectedText(), selected);
+    }
 }
 
 void WindowTest::characterTypedAfterClickIntoResultLandsThere() {
