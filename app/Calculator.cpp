@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <optional>
 
 #include "app/EightBitText.h"
@@ -20,6 +21,7 @@
 #include "app/ResultNotes.h"
 #include "app/TextField.h"
 #include "app/TrueShortcutMenus.h"
+#include "app/VariableUse.h"
 #include "app/help/HelpViewer.h"
 #include "engine/Memory.h"
 #include "engine/OutcomeText.h"
@@ -59,6 +61,8 @@ void THauptformular::ConnectHandlers() {
     connect(&chainRecorder_, &QTimer::timeout, this,
             [this] { guard_.Run([this] { RecordChains(); }); });
     Funktionen->SetChangeHandler([this] { FunktionenChange(); });
+    connect(Result, &QLineEdit::textEdited, this,
+            [this] { guard_.Run([this] { ResultEdited(); }); });
     connect(Help, &QPushButton::clicked, this, [this] { guard_.Run([this] { HelpClick(); }); });
     for (std::size_t row = 0; row < kVariableRows.size(); ++row) {
         variableFields_[row]->SetChangeHandler([this, row] { VariableChange(row); });
@@ -118,8 +122,7 @@ void THauptformular::CalcResult() {
     shownValue_ =
         ShownValue{OutcomeText(outcome, state_.DecimalMark), inputs.variables, state_.DecimalMark};
     Result->setText(FromEightBit(shownValue_->text));
-    notes_->ShowPass(PassNotesText(outcome.notes, *Enter, state_.DecimalMark),
-                     outcome.notes.Total());
+    notes_->ShowPass(outcome.notes.Kept(), outcome.notes.Total(), FieldNotes(), state_.DecimalMark);
     if (outcome.kind == PassOutcome::Kind::UnmatchedParenthesis)
         return;
     state_.LastResult = outcome.kind == PassOutcome::Kind::Value ? outcome.value : 0;
@@ -151,11 +154,38 @@ void THauptformular::CheckShownValue() {
     const PassOutcome trial = EvaluateEnter(inputs);
     QStringList changed;
     if (trial.kind == PassOutcome::Kind::Fault ||
-        OutcomeText(trial, shownValue_->decimalMark) != shownValue_->text)
-        for (const VariableEntry& variable : kVariables)
-            if (!SameBits(inputs.variables.*variable.value, shownValue_->variables.*variable.value))
+        OutcomeText(trial, shownValue_->decimalMark) != shownValue_->text) {
+        const auto named = VariablesNamed(Enter->EightBitText());
+        for (std::size_t i = 0; i < kVariables.size(); ++i) {
+            const VariableEntry& variable = kVariables[i];
+            if (named[i] &&
+                !SameBits(inputs.variables.*variable.value, shownValue_->variables.*variable.value))
                 changed << QString::fromLatin1(variable.name);
+        }
+    }
     notes_->ShowChangedVariables(changed);
+}
+
+// What the fields of the variables the expression names read otherwise than
+// written; the text is looked through only when a field did.
+std::vector<FieldNote> THauptformular::FieldNotes() const {
+    std::vector<FieldNote> notes;
+    if (std::ranges::none_of(fieldReadings_,
+                             [](const auto& reading) { return reading.has_value(); }))
+        return notes;
+    const auto named = VariablesNamed(Enter->EightBitText());
+    for (std::size_t row = 0; row < kVariableRows.size(); ++row)
+        if (named[row] && fieldReadings_[row])
+            notes.push_back({variableFields_[row], fieldReadings_[row]->sentence});
+    return notes;
+}
+
+// A number typed into Result is none that a pass computed.
+void THauptformular::ResultEdited() {
+    if (!shownValue_)
+        return;
+    const QString computed = FromEightBit(shownValue_->text);
+    notes_->ShowHandEdited(Result->text() == computed ? QString() : computed);
 }
 
 void THauptformular::ApplyFocusRule() {
@@ -252,12 +282,14 @@ void THauptformular::VariableChange(std::size_t row) {
     TextField& field = *variableFields_[row];
     // A text the program sets is not read: the value came with it.
     if (!HoldsFocus(&field)) {
+        fieldReadings_[row].reset();
         ShowNotes(field, {});
         return;
     }
     const std::string text = ToEightBit(field.text());
     state_.Vars.*kVariableRows[row].variable.value = ReadNumber(text);
-    ShowNotes(field, VariableNoteText(text, field.text(), state_.DecimalMark));
+    fieldReadings_[row] = ReadingOf(text, field.text(), state_.DecimalMark);
+    ShowNotes(field, FieldToolTip(fieldReadings_[row]));
     CalcResult();
 }
 

@@ -10,9 +10,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/EventGuard.h"
 #include "app/MemoryGrid.h"
+#include "app/NoteDisplay.h"
 #include "engine/IncrementalPass.h"
 
 class QPushButton;
@@ -23,6 +25,7 @@ class FunctionPicker;
 class MultiLineField;
 class RadioGroup;
 class ResultNotes;
+struct FieldNote;
 class TextField;
 struct ProgramState;
 
@@ -59,6 +62,8 @@ private:
     PassInputs CurrentInputs() const;
     PassOutcome EvaluateEnter(const PassInputs& inputs);
     void CheckShownValue();
+    std::vector<FieldNote> FieldNotes() const;
+    void ResultEdited();
     void RecordChains();
     void HelpClick();
     void FunktionenChange();
@@ -104,6 +109,8 @@ private:
         char decimalMark;
     };
     std::optional<ShownValue> shownValue_;
+    // How each variable's field was read, where otherwise than written.
+    std::array<std::optional<FieldReading>, kVariableRows.size()> fieldReadings_;
     // Records what the pass leaves for later, between events.
     QTimer chainRecorder_;
     // The frame is known only once the window is shown and framed.

@@ -178,7 +178,8 @@ void THauptformular::CreateControls() {
     for (std::size_t row = 0; row < kVariableRows.size(); ++row)
         CreateVariableRow(row);
 
-    MakeLabel(this, "Label1", QStringLiteral("Ergebnis:"), {344, 201, 70, 19}, Qt::AlignTop);
+    const QLabel* caption =
+        MakeLabel(this, "Label1", QStringLiteral("Ergebnis:"), {344, 201, 70, 19}, Qt::AlignTop);
 
     Result = new TextField(guard_, this);
     Result->setObjectName(QStringLiteral("Result"));
@@ -192,7 +193,7 @@ void THauptformular::CreateControls() {
     Result->setFocusPolicy(Qt::ClickFocus);
     // A stable name to find it by; the shown value is its text.
     Describe(Result, QStringLiteral("Ergebnis"), QStringLiteral("Das Ergebnis"));
-    notes_ = new ResultNotes(*Result, *this);
+    notes_ = new ResultNotes(*Result, *caption, *Enter, *this);
 
     SetTabOrder();
     setMinimumSize(SizeShowingEveryControl(*this));

@@ -22,9 +22,7 @@ public:
     using QObject::QObject;
 
     void Watch(QWidget& control) { control.installEventFilter(this); }
-    bool Owns(const QWidget& control) const {
-        return owner_ == &control && QToolTip::isVisible();
-    }
+    bool Owns(const QWidget& control) const { return owner_ == &control && QToolTip::isVisible(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ToolTip)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
 #include "engine/Notes.h"
@@ -14,13 +15,32 @@ class QWidget;
 
 namespace zahlbrett {
 
-// The notes of a pass over the text of `field`, one a line, each with its
-// place: "Zeile 1, Spalte 2: „²“ hat keine Wirkung"; empty when there are none.
-QString PassNotesText(const PassNotes& notes, const QPlainTextEdit& field, char decimalMark);
+// The text of a note of a pass over the text of `field`, without its place:
+// "„²“ hat keine Wirkung".
+QString NoteSentence(const Note& note, const QPlainTextEdit& field, char decimalMark);
+
+// "Zeile 1, Spalte 2", where a note lies in Enter.
+QString NotePlace(const Note& note);
+
+// Where the characters a note is about lie in the document of `field`, whose
+// pass text is `text`: first and end position.
+struct DocumentRange {
+    int first;
+    int end;
+};
+DocumentRange NoteRange(const Note& note, const QPlainTextEdit& field, std::string_view text);
 
 // How a variable field's 8-bit `text` (shown as `shown`) was read, when it
-// reads otherwise than written; empty otherwise.
-QString VariableNoteText(std::string_view text, const QString& shown, char decimalMark);
+// reads otherwise than written: where and what.
+struct FieldReading {
+    QString column;  // "Spalte 3"
+    QString sentence;
+};
+std::optional<FieldReading> ReadingOf(std::string_view text, const QString& shown,
+                                      char decimalMark);
+
+// "Spalte 3: „12,99 €“ gelesen als 1299", as the field's own tooltip says it.
+QString FieldToolTip(const std::optional<FieldReading>& reading);
 
 // Says `notes` in the tooltip and the accessible description of `control`.
 // With nothing to say the tooltip is empty and the description the one the

@@ -8,6 +8,9 @@
 #include <QMouseEvent>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <optional>
+
 namespace zahlbrett {
 
 namespace {
@@ -26,24 +29,69 @@ QAccessibleInterface* NotificationFactory(const QString&, QObject* object) {
     return nullptr;
 }
 
-// `text` broken into lines `width` wide: the first as it breaks, the rest in
-// a second line, cut short with "…" where it is longer.
-QString InTwoLines(const QString& text, const QFont& font, int width) {
+// `text` broken into lines `width` wide; none where it takes more than two.
+std::optional<QString> InTwoLines(const QString& text, const QFont& font, int width) {
     QTextLayout layout(text, font);
     layout.beginLayout();
-    QTextLine first = layout.createLine();
-    if (!first.isValid()) {
-        layout.endLayout();
-        return text;
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
     }
-    first.setLineWidth(width);
-    const qsizetype firstLength = first.textStart() + first.textLength();
     layout.endLayout();
-    const QString rest = text.mid(firstLength);
-    if (rest.isEmpty())
-        return text;
-    return text.left(firstLength).trimmed() + u'\n' +
-           QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
+    if (lines.size() > 2)
+        return std::nullopt;
+    return lines.join(u'\n');
+}
+
+// The longest of `lengths` 0 to `longest` for which `fits(length)`, if one does.
+template <class Fits>
+std::optional<qsizetype> Longest(qsizetype longest, Fits fits) {
+    if (!fits(0))
+        return std::nullopt;
+    qsizetype low = 0;
+    qsizetype high = longest;
+    while (low < high) {
+        const qsizetype middle = low + (high - low + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
+// `text` and `count` in two lines: as they are where they fit; else with the
+// first quotation shortened in its middle (the input restated, the least
+// needed); else with the start of `text` left out, since a note ends with
+// what to write instead.
+QString Fitted(const QString& text, const QString& count, const QFont& font, int width) {
+    if (const auto lines = InTwoLines(text + count, font, width))
+        return *lines;
+    const QString ellipsis = QStringLiteral("…");
+    const qsizetype open = text.indexOf(u'„');
+    const qsizetype close = open < 0 ? -1 : text.indexOf(u'“', open + 1);
+    QString shortened = text;
+    if (close > open + 2) {
+        const QString quoted = text.mid(open + 1, close - open - 1);
+        const auto withQuote = [&](qsizetype kept) {
+            kept = std::max<qsizetype>(kept, 2);
+            const qsizetype head = (kept + 1) / 2;
+            return text.left(open + 1) + quoted.left(head) + ellipsis + quoted.right(kept - head) +
+                   text.mid(close);
+        };
+        const auto kept = Longest(quoted.size() - 1, [&](qsizetype length) {
+            return InTwoLines(withQuote(length) + count, font, width).has_value();
+        });
+        if (kept)
+            return *InTwoLines(withQuote(*kept) + count, font, width);
+        shortened = withQuote(2);
+    }
+    const auto kept = Longest(shortened.size(), [&](qsizetype length) {
+        return InTwoLines(ellipsis + shortened.right(length) + count, font, width).has_value();
+    });
+    return InTwoLines(ellipsis + shortened.right(kept.value_or(0)) + count, font, width)
+        .value_or(count);
 }
 
 // The name while the line is empty, and hidden.
@@ -61,20 +109,34 @@ NoteLine::NoteLine(QWidget* parent) : QLabel(parent) {
     hide();
 }
 
-void NoteLine::Show(const QString& text) {
-    if (text == text_)
+void NoteLine::Show(const QString& text, const QString& count) {
+    if (text == text_ && count == count_)
         return;
     // Showing the line tells screen readers by itself.
     const bool wasShown = !isHidden();
     text_ = text;
-    setAccessibleName(text.isEmpty() ? kNothingToSay : text);
+    count_ = count;
+    setAccessibleName(text.isEmpty() ? kNothingToSay : Text());
     Fit();
     setVisible(!text.isEmpty());
     if (wasShown && !text.isEmpty())
         Announce();
 }
 
-void NoteLine::Fit() { setText(InTwoLines(text_, font(), contentsRect().width())); }
+void NoteLine::SetBaseline(int y) {
+    baseline_ = y;
+    Fit();
+}
+
+void NoteLine::Fit() {
+    const QString shown = Fitted(text_, count_, font(), width());
+    // One line stands on the baseline; two fill the height from the top.
+    const int top = shown.contains(u'\n') || baseline_ < 0
+                        ? 0
+                        : std::max(0, baseline_ - y() - QFontMetrics(font()).ascent());
+    setContentsMargins(0, top, 0, 0);
+    setText(shown);
+}
 
 // Qt 6.4 has no announcement, and its AT-SPI bridge passes no alert on; a
 // notification that shows is what screen readers speak, so each new text
@@ -94,6 +156,11 @@ void NoteLine::mouseReleaseEvent(QMouseEvent* event) {
 
 void NoteLine::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
+    Fit();
+}
+
+void NoteLine::moveEvent(QMoveEvent* event) {
+    QLabel::moveEvent(event);
     Fit();
 }
 

@@ -10,10 +10,12 @@ namespace zahlbrett {
 
 namespace {
 
-// Amber for a note, as warning signs are; a darker orange for a value from
-// before. The shapes differ too, for whoever tells the colours apart poorly.
-const QColor kNotesColour(255, 191, 0);
+// Amber for a changed value, as warning signs are; a darker orange for a
+// value from before; grey for a harmless skip, which asks for no action. The
+// shapes differ too, for whoever tells the colours apart poorly.
+const QColor kWarningColour(255, 191, 0);
 const QColor kFromBeforeColour(230, 110, 0);
+const QColor kSkippedColour(120, 120, 120);
 
 }  // namespace
 
@@ -32,6 +34,10 @@ void NoteMark::Show(Sign sign) {
 void NoteMark::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (sign_ == Sign::Skipped) {
+        PaintSkipped(painter);
+        return;
+    }
     // A square sign as wide as the mark, upright in its middle.
     const qreal side = width() - 1;
     const QRectF sign(0.5, (height() - side) / 2, side, side);
@@ -45,7 +51,7 @@ void NoteMark::paintEvent(QPaintEvent*) {
         outline.closeSubpath();
     }
     painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(sign_ == Sign::FromBefore ? kFromBeforeColour : kNotesColour);
+    painter.setBrush(sign_ == Sign::FromBefore ? kFromBeforeColour : kWarningColour);
     painter.drawPath(outline);
     // The "!": a bar and a dot, in the lower part of a triangle.
     const qreal middle = sign.center().x();
@@ -53,6 +59,20 @@ void NoteMark::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Qt::black, side / 7, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(middle, top), QPointF(middle, sign.top() + side * 0.62));
     painter.drawPoint(QPointF(middle, sign.top() + side * 0.8));
+}
+
+// A grey "i" in a ring, two thirds the warning's size: there, but quiet.
+void NoteMark::PaintSkipped(QPainter& painter) {
+    const qreal side = (width() - 1) * 2.0 / 3;
+    const QRectF sign((width() - side) / 2, (height() - side) / 2, side, side);
+    painter.setPen(QPen(kSkippedColour, side / 9));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(sign);
+    const qreal middle = sign.center().x();
+    painter.setPen(QPen(kSkippedColour, side / 6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPoint(QPointF(middle, sign.top() + side * 0.28));
+    painter.drawLine(QPointF(middle, sign.top() + side * 0.48),
+                     QPointF(middle, sign.top() + side * 0.74));
 }
 
 }  // namespace zahlbrett

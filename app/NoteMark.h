@@ -5,16 +5,20 @@
 
 #include <QAbstractButton>
 
+class QPainter;
+
 namespace zahlbrett {
 
-// The mark beside Result: a sign, drawn at any scale, that says the value has
-// notes (a triangle) or is from before (a circle). A click asks for all
-// notes; it takes no focus, so the keys and the tab order stay as they are.
+// The mark beside Result: a sign, drawn at any scale, that says a note
+// changed the value (a warning triangle), that notes only skipped something
+// harmless (a smaller, grey "i"), or that the value is from before (a
+// circle). A click asks for all notes; it takes no focus, so the keys and the
+// tab order stay as they are.
 class NoteMark : public QAbstractButton {
     Q_OBJECT
 
 public:
-    enum class Sign { None, Notes, FromBefore };
+    enum class Sign { None, Warning, Skipped, FromBefore };
 
     explicit NoteMark(QWidget* parent);
 
@@ -25,6 +29,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintSkipped(QPainter& painter);
+
     Sign sign_ = Sign::None;
 };
 

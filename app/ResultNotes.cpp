@@ -4,13 +4,21 @@
 #include "app/ResultNotes.h"
 
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QTextCursor>
+
+#include <algorithm>
 
 #include "app/LiveToolTip.h"
+#include "app/MultiLineField.h"
 #include "app/NoteDisplay.h"
 #include "app/NoteLine.h"
 #include "app/NoteMark.h"
+#include "app/NotesBox.h"
+#include "app/TypingPause.h"
+#include "app/UnfinishedEnd.h"
+#include "app/notes/NoteText.h"
 
 namespace zahlbrett {
 
@@ -28,6 +36,11 @@ constexpr int kLineFontPixels = 12;
 QString ShowAllShortcut() {
     return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(ResultNotes::kShowAllKey)))
         .toString(QKeySequence::PortableText);
+}
+
+// How to see every note, as the mark's and the line's tooltips end.
+QString ShowAllHint() {
+    return QStringLiteral("Alle Hinweise: Klick oder %1").arg(ShowAllShortcut());
 }
 
 // "a", "a und b", "a, b und c".
@@ -52,18 +65,18 @@ QString VariablesFromBeforeText(const QStringList& names) {
                      .arg(Enumeration(names));
 }
 
-// A note without its place ("Zeile 1, Spalte 2: "): the line has room for
-// little more than what it says, and the tooltip and the box give the place.
-QString WithoutPlace(const QString& note) {
-    const qsizetype placeEnd = note.indexOf(QStringLiteral(": "));
-    return placeEnd < 0 ? note : note.mid(placeEnd + 2);
+QString HandEditedText(const QString& computed) {
+    return QStringLiteral("Von Hand geändert: die Eingabe ergibt %1").arg(computed);
 }
+
+bool ChangesValue(NoteWeight weight) { return weight != NoteWeight::Skip; }
 
 }  // namespace
 
-ResultNotes::ResultNotes(QLineEdit& result, QWidget& window)
-    : QObject(&window), window_(window), result_(result), mark_(new NoteMark(&window)),
-      line_(new NoteLine(&window)) {
+ResultNotes::ResultNotes(QLineEdit& result, const QLabel& caption, MultiLineField& enter,
+                         QWidget& window)
+    : QObject(&window), window_(window), result_(result), enter_(enter),
+      mark_(new NoteMark(&window)), line_(new NoteLine(&window)) {
     const QRect resultPlace = result.geometry();
     mark_->setObjectName(QStringLiteral("ResultNotesMark"));
     mark_->setGeometry(resultPlace.right() + 1 + kMarkGap, resultPlace.top(), kMarkWidth,
@@ -78,24 +91,56 @@ ResultNotes::ResultNotes(QLineEdit& result, QWidget& window)
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(kLineFontPixels);
     line_->setFont(font);
+    // "Ergebnis:" stands at the top of its label.
+    line_->SetBaseline(caption.geometry().top() + caption.contentsRect().top() +
+                       QFontMetrics(caption.font()).ascent());
     line_->setAccessibleDescription(
         QStringLiteral("Der erste Hinweis zum Ergebnis; %1 zeigt alle").arg(ShowAllShortcut()));
     connect(line_, &NoteLine::clicked, this, &ResultNotes::ShowAll);
+
+    pause_.setSingleShot(true);
+    pause_.setInterval(kTypingPause);
+    connect(&pause_, &QTimer::timeout, this, &ResultNotes::ShowHeld);
+    connect(&enter_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (!held_.empty() && !enter_.textCursor().atEnd())
+            ShowHeld();
+    });
 }
 
-void ResultNotes::ShowPass(const QString& notes, std::size_t total) {
-    passNotes_ = notes;
+void ResultNotes::ShowPass(std::span<const Note> notes, std::size_t total,
+                           std::vector<FieldNote> fields, char decimalMark) {
+    notes_.assign(notes.begin(), notes.end());
     total_ = total;
-    fromBefore_.clear();
+    fields_ = std::move(fields);
+    decimalMark_ = decimalMark;
+    held_.clear();
+    if (enter_.textCursor().atEnd()) {
+        const std::string& text = enter_.EightBitText();
+        for (std::size_t i = 0; i < notes_.size(); ++i)
+            if (AboutUnfinishedEnd(notes_[i], text)) {
+                held_.resize(notes_.size());
+                held_[i] = true;
+            }
+    }
+    if (held_.empty())
+        pause_.stop();
+    else
+        pause_.start();
+    faultText_.clear();
+    handEdited_.clear();
+    changedVariables_.clear();
     fault_ = false;
     Update();
 }
 
 void ResultNotes::ShowFault(FaultKind fault) {
     // The notes were on a text that is gone; the fault leaves none.
-    passNotes_.clear();
+    notes_.clear();
     total_ = 0;
-    fromBefore_ = FaultFromBeforeText(fault);
+    fields_.clear();
+    held_.clear();
+    pause_.stop();
+    faultText_ = FaultFromBeforeText(fault);
     fault_ = true;
     Update();
 }
@@ -103,46 +148,124 @@ void ResultNotes::ShowFault(FaultKind fault) {
 void ResultNotes::ShowChangedVariables(const QStringList& names) {
     if (fault_)
         return;
-    fromBefore_ = names.isEmpty() ? QString() : VariablesFromBeforeText(names);
+    changedVariables_ = names.isEmpty() ? QString() : VariablesFromBeforeText(names);
     Update();
 }
 
-QString ResultNotes::All() const {
-    if (fromBefore_.isEmpty())
-        return passNotes_;
-    return passNotes_.isEmpty() ? fromBefore_ : fromBefore_ + u'\n' + passNotes_;
+void ResultNotes::ShowHandEdited(const QString& computed) {
+    if (fault_)
+        return;
+    handEdited_ = computed.isEmpty() ? QString() : HandEditedText(computed);
+    Update();
 }
 
-QString ResultNotes::FirstNote() const {
-    if (passNotes_.isEmpty())
-        return QString();
-    const QString first = WithoutPlace(passNotes_.section(u'\n', 0, 0));
-    return total_ > 1 ? QStringLiteral("%1 (+%2 weitere)").arg(first).arg(total_ - 1) : first;
+void ResultNotes::ShowHeld() {
+    pause_.stop();
+    if (held_.empty())
+        return;
+    held_.clear();
+    Update();
 }
+
+bool ResultNotes::Shown(std::size_t note) const { return held_.empty() || !held_[note]; }
+
+std::vector<ResultNotes::Entry> ResultNotes::Entries(std::size_t limit, std::size_t& count) const {
+    std::vector<Entry> entries;
+    count = 0;
+    const auto add = [&](Entry entry) {
+        if (count++ < limit)
+            entries.push_back(std::move(entry));
+    };
+    for (const QString* fromBefore : {&faultText_, &handEdited_, &changedVariables_})
+        if (!fromBefore->isEmpty())
+            add({QString(), *fromBefore});
+    // The causes of "Error" and "Fehler" lead, then what the variables read,
+    // then the others, in the order the pass gives them.
+    std::size_t next = 0;
+    for (; next < notes_.size() && WeightOf(notes_[next].kind) == NoteWeight::Cause; ++next)
+        if (Shown(next))
+            add({NotePlace(notes_[next]), NoteSentence(notes_[next], enter_, decimalMark_),
+                 static_cast<std::ptrdiff_t>(next)});
+    for (const FieldNote& field : fields_)
+        add({QStringLiteral("Feld %1").arg(field.field->objectName()), field.text, -1,
+             field.field});
+    for (; next < notes_.size(); ++next)
+        if (Shown(next))
+            add({NotePlace(notes_[next]), NoteSentence(notes_[next], enter_, decimalMark_),
+                 static_cast<std::ptrdiff_t>(next)});
+    count += total_ - notes_.size();
+    return entries;
+}
+
+QString ResultNotes::Listed(std::size_t limit) const {
+    std::size_t count = 0;
+    QStringList lines;
+    for (const Entry& entry : Entries(limit, count))
+        lines << entry.Line();
+    if (count > static_cast<std::size_t>(lines.size()))
+        lines << QString::fromStdString(MoreNotesText(count - lines.size()));
+    return lines.join(u'\n');
+}
+
+QString ResultNotes::All() const { return Listed(kInToolTip); }
 
 void ResultNotes::Update() {
-    mark_->Show(!fromBefore_.isEmpty() ? NoteMark::Sign::FromBefore
-                : passNotes_.isEmpty() ? NoteMark::Sign::None
-                                       : NoteMark::Sign::Notes);
-    line_->Show(fromBefore_.isEmpty() ? FirstNote() : fromBefore_);
+    std::size_t count = 0;
+    const std::vector<Entry> first = Entries(1, count);
+    const bool fromBefore =
+        !faultText_.isEmpty() || !handEdited_.isEmpty() || !changedVariables_.isEmpty();
+    bool warns = !fields_.empty();
+    for (std::size_t i = 0; i < notes_.size() && !warns; ++i)
+        warns = Shown(i) && ChangesValue(WeightOf(notes_[i].kind));
+    mark_->Show(fromBefore   ? NoteMark::Sign::FromBefore
+                : count == 0 ? NoteMark::Sign::None
+                : warns      ? NoteMark::Sign::Warning
+                             : NoteMark::Sign::Skipped);
+    line_->Show(first.empty() ? QString() : first.front().text,
+                count > 1 ? QStringLiteral(" (+%1 weitere)").arg(count - 1) : QString());
     const QString all = All();
     ShowNotes(result_, all);
-    SetLiveToolTip(*mark_, all);
-    SetLiveToolTip(*line_, all);
+    const QString withHint = all.isEmpty() ? all : all + u'\n' + ShowAllHint();
+    SetLiveToolTip(*mark_, withHint);
+    SetLiveToolTip(*line_, withHint);
 }
 
 void ResultNotes::ShowAll() {
-    const QString all = All();
-    auto* box =
-        new QMessageBox(QMessageBox::Information, QStringLiteral("Hinweise"),
-                        all.isEmpty() ? QStringLiteral("Keine Hinweise zum Ergebnis.") : all,
-                        QMessageBox::Ok, &window_);
-    box->setObjectName(QStringLiteral("ResultNotesBox"));
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    // Modal to the window, so that no pass runs while it shows; open() comes
-    // back at once, in the middle of the key press that asked for it.
+    // Asked for all, the user has paused.
+    ShowHeld();
+    std::size_t count = 0;
+    const std::vector<Entry> entries = Entries(static_cast<std::size_t>(-1), count);
+    QStringList lines;
+    for (const Entry& entry : entries)
+        lines << entry.Line();
+    if (count > entries.size())
+        lines << QString::fromStdString(MoreNotesText(count - entries.size()));
+    if (lines.isEmpty())
+        lines << QStringLiteral("Keine Hinweise zum Ergebnis.");
+    auto* box = new NotesBox(
+        lines, static_cast<qsizetype>(entries.size()),
+        [this, entries](int row) { Choose(entries[static_cast<std::size_t>(row)]); }, &window_);
+    // open() comes back at once, in the middle of the key press that asked
+    // for it.
     box->open();
+}
+
+// A note in Enter leads to its characters, selected, with the caret before
+// them; a field's note to the field, its text selected to be typed over.
+void ResultNotes::Choose(const Entry& entry) {
+    if (entry.note >= 0 && static_cast<std::size_t>(entry.note) < notes_.size()) {
+        const DocumentRange range =
+            NoteRange(notes_[static_cast<std::size_t>(entry.note)], enter_, enter_.EightBitText());
+        QTextCursor cursor = enter_.textCursor();
+        cursor.setPosition(range.end);
+        cursor.setPosition(range.first, QTextCursor::KeepAnchor);
+        enter_.setTextCursor(cursor);
+        enter_.ensureCursorVisible();
+        enter_.setFocus();
+    } else if (entry.field) {
+        entry.field->selectAll();
+        entry.field->setFocus();
+    }
 }
 
 }  // namespace zahlbrett

@@ -9,12 +9,17 @@
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QHelpEvent>
+#include <QKeySequence>
 #include <QLabel>
-#include <QMessageBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolTip>
+
+#include <algorithm>
 
 #include "WindowFixture.h"
 #include "app/ItemIndices.h"
@@ -23,6 +28,8 @@
 #include "app/NoteMark.h"
 #include "app/RadioGroup.h"
 #include "app/TextField.h"
+#include "app/TypingPause.h"
+#include "engine/Evaluation.h"
 
 using namespace zahlbrett;
 
@@ -56,10 +63,10 @@ InSight Seen(WindowFixture& f) {
 }
 
 // The box that all notes open in, once it shows.
-QMessageBox* NotesBox() {
-    QMessageBox* box = nullptr;
+QDialog* NotesBox() {
+    QDialog* box = nullptr;
     const auto found = [&] {
-        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         return box != nullptr;
     };
     if (!QTest::qWaitFor(found))
@@ -67,9 +74,28 @@ QMessageBox* NotesBox() {
     return box;
 }
 
-void CloseBox(QMessageBox* box) {
+QListWidget* ListOf(QDialog* box) {
+    return box->findChild<QListWidget*>(QStringLiteral("ResultNotesList"));
+}
+
+QStringList Rows(QDialog* box) {
+    QStringList rows;
+    QListWidget* list = ListOf(box);
+    for (int row = 0; row < list->count(); ++row)
+        rows << list->item(row)->text();
+    return rows;
+}
+
+void CloseBox(QDialog* box) {
     QTest::keyClick(box, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+const QString kShowAllHint = QStringLiteral("Alle Hinweise: Klick oder Alt+H");
+
+// The tooltip of the mark and the line: the notes, and how to see them all.
+QString WithHint(const QString& notes) {
+    return notes.isEmpty() ? notes : notes + u'\n' + kShowAllHint;
 }
 
 // Opens the tooltip of `control`, as resting the mouse on it does.
@@ -119,6 +145,20 @@ private slots:
     void memoryKeyWithoutPassLeavesValueFromBefore();
     void newDecimalMarkIsNoNewValue();
     void screenReadersHearEachNewNote();
+    void variableFieldReadOtherwiseIsNoted_data();
+    void variableFieldReadOtherwiseIsNoted();
+    void handEditedResultIsFromBefore_data();
+    void handEditedResultIsFromBefore();
+    void boxShowsEveryKeptNote_data();
+    void boxShowsEveryKeptNote();
+    void chosenNoteLeadsToItsPlace_data();
+    void chosenNoteLeadsToItsPlace();
+    void lineKeepsCountAndAdvice_data();
+    void lineKeepsCountAndAdvice();
+    void unfinishedEndWaitsForPause_data();
+    void unfinishedEndWaitsForPause();
+    void typingKeyByKeyIsCalm_data();
+    void typingKeyByKeyIsCalm();
 };
 
 void ResultNotesTest::markAndLineFitBesideTheControls() {
@@ -138,7 +178,14 @@ void ResultNotesTest::markAndLineFitBesideTheControls() {
                          qPrintable(control->objectName()));
     }
     // Two lines of the line's text fit its height.
-    QVERIFY(2 * QFontMetrics(Line(f)->font()).lineSpacing() <= Line(f)->contentsRect().height());
+    QVERIFY(2 * QFontMetrics(Line(f)->font()).lineSpacing() <= Line(f)->height());
+    // One line stands on the baseline of "Ergebnis:".
+    Replace(f, QStringLiteral("2)"));
+    QVERIFY(!Line(f)->text().contains(u'\n'));
+    const auto* caption = f.window().findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(caption);
+    QCOMPARE(Line(f)->y() + Line(f)->contentsRect().top() + QFontMetrics(Line(f)->font()).ascent(),
+             caption->y() + caption->contentsRect().top() + QFontMetrics(caption->font()).ascent());
 }
 
 void ResultNotesTest::markAndLineShowEachPass_data() {
@@ -147,16 +194,20 @@ void ResultNotesTest::markAndLineShowEachPass_data() {
     QTest::addColumn<Sign>("sign");
     QTest::addColumn<QString>("line");
     QTest::newRow("nothing to say") << kMathItem << "2+3*4" << Sign::None << "";
-    QTest::newRow("one note, without its place")
-        << kMathItem << "PI+2" << Sign::Notes
+    QTest::newRow("a harmless skip: the quiet sign")
+        << kMathItem << "PI+2" << Sign::Skipped
         << "„PI“ ist kein bekannter Name und wird übergangen; gemeint ist wohl „pi“ (in "
            "Kleinbuchstaben)";
-    QTest::newRow("Fehler") << kMathItem << "2)" << Sign::Notes << "„)“ ohne öffnende Klammer";
+    QTest::newRow("Fehler: a warning")
+        << kMathItem << "2)" << Sign::Warning << "„)“ ohne öffnende Klammer";
+    QTest::newRow("a changed value: a warning")
+        << kPocketItem << "1.000,5" << Sign::Warning
+        << "„1.000,5“ gelesen als 1000: ein zweites Dezimalzeichen beendet die Zahl";
     QTest::newRow("the others counted")
-        << kPocketItem << "(2)+3;" << Sign::Notes
+        << kPocketItem << "(2)+3;" << Sign::Skipped
         << "„(“ wird in der Rechenart „Taschenrechner“ übergangen (+2 weitere)";
     QTest::newRow("those beyond the kept ones counted too")
-        << kMathItem << "%%%%%" << Sign::Notes
+        << kMathItem << "%%%%%" << Sign::Warning
         << "„%“ wird übergangen: Zahlbrett rechnet nicht mit Prozent; 19 % von x ist x*19/100 (+4 "
            "weitere)";
 }
@@ -173,8 +224,8 @@ void ResultNotesTest::markAndLineShowEachPass() {
         Replace(f, before);
         Replace(f, expression);
         QCOMPARE(Seen(f), (InSight{sign, line}));
-        QCOMPARE(Mark(f)->toolTip(), f.controls().Result->toolTip());
-        QCOMPARE(Line(f)->toolTip(), f.controls().Result->toolTip());
+        QCOMPARE(Mark(f)->toolTip(), WithHint(f.controls().Result->toolTip()));
+        QCOMPARE(Line(f)->toolTip(), WithHint(f.controls().Result->toolTip()));
     }
 }
 
@@ -196,9 +247,9 @@ void ResultNotesTest::altHShowsAllNotes() {
     Type(f, expression);
     const QString result = w.Result->text();
     Press(f, Qt::Key_H, Qt::AltModifier);
-    QMessageBox* box = NotesBox();
+    QDialog* box = NotesBox();
     QVERIFY(box);
-    QCOMPARE(box->text(), shown);
+    QCOMPARE(Rows(box).join(u'\n'), shown);
     QCOMPARE(box->windowTitle(), QStringLiteral("Hinweise"));
     // The key is named where screen readers find it.
     QVERIFY(Mark(f)->accessibleDescription().endsWith(QStringLiteral("(Alt+H)")));
@@ -214,9 +265,9 @@ void ResultNotesTest::clickOnMarkOrLineShowsAllNotes() {
     Type(f, QStringLiteral("PI+2"));
     for (QWidget* clicked : {static_cast<QWidget*>(Mark(f)), static_cast<QWidget*>(Line(f))}) {
         QTest::mouseClick(clicked, Qt::LeftButton);
-        QMessageBox* box = NotesBox();
+        QDialog* box = NotesBox();
         QVERIFY(box);
-        QCOMPARE(box->text(), f.controls().Result->toolTip());
+        QCOMPARE(Rows(box).join(u'\n'), f.controls().Result->toolTip());
         CloseBox(box);
     }
 }
@@ -246,10 +297,10 @@ void ResultNotesTest::openToolTipFollowsEachPass() {
     for (QWidget* hovered : {static_cast<QWidget*>(w.Result), static_cast<QWidget*>(Mark(f))}) {
         Replace(f, before);
         QVERIFY(OpenToolTip(hovered));
-        QCOMPARE(QToolTip::text(), w.Result->toolTip());
         Replace(f, after);
         // A tooltip closes a moment after it is told to.
-        QTRY_COMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
+        QTRY_COMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(),
+                     hovered == w.Result ? tip : WithHint(tip));
         QVERIFY(CloseToolTip());
     }
 }
@@ -286,7 +337,7 @@ void ResultNotesTest::faultLeavesValueFromBefore() {
     // The next pass that shows its outcome shows its own notes.
     w.Enter->setFocus();
     Press(f, Qt::Key_Backspace);
-    QCOMPARE(Seen(f), (InSight{Sign::Notes,
+    QCOMPARE(Seen(f), (InSight{Sign::Skipped,
                                QStringLiteral("„PI“ ist kein bekannter Name und wird übergangen; "
                                               "gemeint ist wohl „pi“ (in Kleinbuchstaben)")}));
 }
@@ -307,6 +358,9 @@ void ResultNotesTest::memoryKeyWithoutPassLeavesValueFromBefore_data() {
     QTest::newRow("back to the value shown") << "a" << QStringList{"MAclear", "MA"} << "";
     QTest::newRow("a by its shortcut in its field: a pass runs")
         << "a*2" << QStringList{"A", "Shift+Ctrl+A"} << "";
+    QTest::newRow("only the variables the expression names")
+        << "c+100" << QStringList{"Ctrl+A", "Ctrl+C"}
+        << "Wert von vorher: gerechnet mit dem alten Wert von c";
 }
 
 void ResultNotesTest::memoryKeyWithoutPassLeavesValueFromBefore() {
@@ -328,10 +382,10 @@ void ResultNotesTest::memoryKeyWithoutPassLeavesValueFromBefore() {
             w.A->setFocus();
         else if (key.startsWith(u'M'))
             QTest::mouseClick(w.Key(key.toLatin1().constData()), Qt::LeftButton);
-        else
-            Press(f, Qt::Key_A,
-                  key.startsWith(QLatin1String("Shift")) ? Qt::ShiftModifier | Qt::ControlModifier
-                                                         : Qt::ControlModifier);
+        else {
+            const QKeyCombination shortcut = QKeySequence::fromString(key)[0];
+            Press(f, shortcut.key(), shortcut.keyboardModifiers());
+        }
     }
     if (f.Focused() != w.A)
         QCOMPARE(w.Result->text(), shown);
@@ -378,6 +432,267 @@ void ResultNotesTest::screenReadersHearEachNewNote() {
                                          "gemeint ist wohl „pi“ (in Kleinbuchstaben) (+1 weitere)"),
                           QStringLiteral("„)“ ohne öffnende Klammer")}));
     QCOMPARE(QAccessible::queryAccessibleInterface(Line(f))->role(), QAccessible::Notification);
+}
+
+void ResultNotesTest::variableFieldReadOtherwiseIsNoted_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("a price with its sign") << "12,99 \u20AC"
+                                           << "a*2" << true;
+    QTest::newRow("a minus sign") << "\u22125"
+                                  << "a+1" << true;
+    QTest::newRow("a blank between digit groups") << "1 000"
+                                                  << "a" << true;
+    QTest::newRow("a number as written") << "12,5"
+                                         << "a*2" << false;
+    QTest::newRow("a not named") << "12,99 \u20AC"
+                                 << "b*2" << false;
+    QTest::newRow("a word that only holds an a") << "12,99 \u20AC"
+                                                 << "ab+1" << false;
+}
+
+// The field's own note, in the result's mark and line, while the expression
+// names its variable.
+void ResultNotesTest::variableFieldReadOtherwiseIsNoted() {
+    QFETCH(QString, field);
+    QFETCH(QString, expression);
+    QFETCH(bool, noted);
+    WindowFixture f;
+    const WindowControls& w = f.controls();
+    w.A->setFocus();
+    w.A->selectAll();
+    // As a paste: the keyboard types no minus sign.
+    w.A->insert(field);
+    const QString fieldNote = w.A->toolTip().section(QStringLiteral(": "), 1);
+    QVERIFY(!noted || !fieldNote.isEmpty());
+    w.Enter->setFocus();
+    Replace(f, expression);
+    QCOMPARE(w.Result->toolTip().contains(QStringLiteral("Feld A: ")), noted);
+    if (noted) {
+        QCOMPARE(Seen(f), (InSight{Sign::Warning, fieldNote}));
+        QCOMPARE(w.Result->toolTip(), QStringLiteral("Feld A: ") + fieldNote);
+    }
+    // A store by mouse writes the field's text anew: the note is gone.
+    QTest::mouseClick(w.Key("MA"), Qt::LeftButton);
+    Type(f, QStringLiteral("+0"));
+    QVERIFY(!w.Result->toolTip().contains(QStringLiteral("Feld A: ")));
+}
+
+void ResultNotesTest::handEditedResultIsFromBefore_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a digit added") << "9"
+                                   << "Von Hand geändert: die Eingabe ergibt 579";
+    QTest::newRow("added and taken back") << "9\b"
+                                          << "";
+}
+
+void ResultNotesTest::handEditedResultIsFromBefore() {
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    WindowFixture f;
+    const WindowControls& w = f.controls();
+    Type(f, QStringLiteral("123+456"));
+    QTest::mouseClick(w.Result, Qt::LeftButton);
+    w.Result->end(false);
+    for (const QChar ch : typed)
+        QTest::keyClick(w.Result, ch == u'\b' ? Qt::Key_Backspace : Qt::Key(ch.unicode()), {}, 1);
+    QCOMPARE(Seen(f), (InSight{line.isEmpty() ? Sign::None : Sign::FromBefore, line}));
+    // A memory key's check leaves it as it is; the next pass writes Result anew.
+    QTest::mouseClick(w.Key("MBadd"), Qt::LeftButton);
+    QCOMPARE(Seen(f).line, line);
+    Type(f, QStringLiteral("+1"));
+    QCOMPARE(Seen(f), (InSight{Sign::None, QString()}));
+}
+
+void ResultNotesTest::boxShowsEveryKeptNote_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::newRow("a few") << "x+y*2";
+    QTest::newRow("many") << QString(QStringLiteral("x ")).repeated(40) + u'1';
+    QTest::newRow("beyond any bound") << QString(QStringLiteral("x ")).repeated(20000) + u'1';
+}
+
+// Each note the pass keeps is a row, and only the rest are counted.
+void ResultNotesTest::boxShowsEveryKeptNote() {
+    QFETCH(QString, expression);
+    WindowFixture f;
+    Replace(f, expression);
+    const PassNotes notes = EvaluatePass(expression.toStdString(), Mode::Math, PassInputs{}).notes;
+    Press(f, Qt::Key_H, Qt::AltModifier);
+    QDialog* box = NotesBox();
+    QVERIFY(box);
+    const QStringList rows = Rows(box);
+    const bool counted = notes.Total() > notes.Kept().size();
+    QCOMPARE(rows.size(), static_cast<qsizetype>(notes.Kept().size() + (counted ? 1 : 0)));
+    QCOMPARE(rows.first(), QStringLiteral("Zeile 1, Spalte 1: „x“ ist kein bekannter Name und wird "
+                                          "übergangen"));
+    if (counted)
+        QVERIFY(rows.last().startsWith(QStringLiteral("… und ")));
+    CloseBox(box);
+}
+
+void ResultNotesTest::chosenNoteLeadsToItsPlace_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("note");  // a piece of the chosen row
+    QTest::addColumn<bool>("byClick");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("Return") << "2+PI"
+                            << "„PI“" << false << 2 << "PI";
+    QTest::newRow("a click") << "2+PI"
+                             << "„PI“" << true << 2 << "PI";
+    QTest::newRow("in a later line") << "1+\n2+Wort"
+                                     << "„Wort“" << false << 5 << "Wort";
+    QTest::newRow("after a character of Latin-1") << "\u00E4+x"
+                                                  << "„x“" << false << 2 << "x";
+    QTest::newRow("after one beyond it") << "\u20AC+x"
+                                         << "„x“" << true << 2 << "x";
+    QTest::newRow("over a line break") << "2*(3\n+x"
+                                       << "Klammer" << false << 2 << "(";
+}
+
+void ResultNotesTest::chosenNoteLeadsToItsPlace() {
+    QFETCH(QString, expression);
+    QFETCH(QString, note);
+    QFETCH(bool, byClick);
+    QFETCH(int, caret);
+    QFETCH(QString, selected);
+    WindowFixture f;
+    const WindowControls& w = f.controls();
+    Replace(f, expression);
+    w.A->setFocus();
+    QTest::mouseClick(Mark(f), Qt::LeftButton);
+    QDialog* box = NotesBox();
+    QVERIFY(box);
+    QListWidget* list = ListOf(box);
+    const QStringList rows = Rows(box);
+    const auto found =
+        std::ranges::find_if(rows, [&](const QString& r) { return r.contains(note); });
+    const qsizetype row = found == rows.end() ? -1 : found - rows.begin();
+    QVERIFY2(row >= 0, qPrintable(Rows(box).join(u'\n')));
+    QListWidgetItem* item = list->item(static_cast<int>(row));
+    if (byClick) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
+    } else {
+        list->setCurrentItem(item);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(f.Focused(), static_cast<QWidget*>(w.Enter));
+    QCOMPARE(w.Enter->textCursor().position(), caret);
+    QCOMPARE(w.Enter->textCursor().selectedText(), selected);
+}
+
+void ResultNotesTest::lineKeepsCountAndAdvice_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("end");  // how the line, as shown, ends
+    const QString longWord = QStringLiteral("Sehrlangeswortdasnichtsbedeutet").repeated(3);
+    QTest::newRow("a long note with others after it")
+        << longWord + QStringLiteral("+%+%") << "übergangen (+2 weitere)";
+    QTest::newRow("a long quote: the advice stays")
+        << QStringLiteral("2*            -3") << "etwa 2*(-3)";
+    QTest::newRow("too long even so: the advice stays")
+        << QStringLiteral("2*            -3+%") << "etwa 2*(-3) (+1 weitere)";
+}
+
+void ResultNotesTest::lineKeepsCountAndAdvice() {
+    QFETCH(QString, expression);
+    QFETCH(QString, end);
+    WindowFixture f;
+    Replace(f, expression);
+    f.controls().Enter->moveCursor(QTextCursor::Start);
+    QVERIFY(Line(f)->isVisible());
+    const QString shown = Line(f)->text();
+    QVERIFY2(shown.endsWith(end), qPrintable(QString(shown).replace(u'\n', u'|')));
+    QVERIFY2(shown.count(u'\n') <= 1, qPrintable(shown));
+    for (const QString& line : shown.split(u'\n'))
+        QVERIFY(QFontMetrics(Line(f)->font()).horizontalAdvance(line) <= Line(f)->width());
+}
+
+void ResultNotesTest::unfinishedEndWaitsForPause_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("then");  // "pause", or a key that moves the caret
+    QTest::addColumn<Sign>("atOnce");
+    QTest::addColumn<Sign>("after");
+    QTest::newRow("an operator, then a pause") << "2+"
+                                               << "pause" << Sign::None << Sign::Warning;
+    QTest::newRow("an operator, then Left") << "2+"
+                                            << "Left" << Sign::None << Sign::Warning;
+    QTest::newRow("an open bracket") << "sin(30"
+                                     << "pause" << Sign::None << Sign::Warning;
+    QTest::newRow("a name without its bracket") << "2*sin"
+                                                << "Home" << Sign::None << Sign::Warning;
+    QTest::newRow("a partial name") << "2*si"
+                                    << "pause" << Sign::None << Sign::Skipped;
+    QTest::newRow("a word that starts no name shows at once")
+        << "2*Wort"
+        << "pause" << Sign::Skipped << Sign::Skipped;
+    QTest::newRow("other notes show at once") << "PI+"
+                                              << "pause" << Sign::Skipped << Sign::Warning;
+    QTest::newRow("a cause shows at once") << "2)"
+                                           << "pause" << Sign::Warning << Sign::Warning;
+    QTest::newRow("an operator in the middle shows at once")
+        << "2+"
+        << "none" << Sign::Warning << Sign::Warning;
+}
+
+// A note on what is visibly still being typed at the end, where the caret
+// stands, waits: in the mark, the line, the tooltip and the description.
+void ResultNotesTest::unfinishedEndWaitsForPause() {
+    QFETCH(QString, typed);
+    QFETCH(QString, then);
+    QFETCH(Sign, atOnce);
+    QFETCH(Sign, after);
+    WindowFixture f;
+    const WindowControls& w = f.controls();
+    if (then == QLatin1String("none")) {
+        // The caret before the end: typed in front of a blank.
+        Type(f, QStringLiteral(" "));
+        w.Enter->moveCursor(QTextCursor::Start);
+    }
+    Type(f, typed);
+    QCOMPARE(Seen(f).sign, atOnce);
+    if (atOnce == Sign::None) {
+        QCOMPARE(w.Result->toolTip(), QString());
+        QCOMPARE(w.Result->accessibleDescription(), QStringLiteral("Das Ergebnis"));
+        QCOMPARE(Line(f)->isVisible(), false);
+    }
+    if (then == QLatin1String("pause"))
+        QTRY_COMPARE_WITH_TIMEOUT(Seen(f).sign, after, 2 * kTypingPause.count());
+    else if (then != QLatin1String("none"))
+        Press(f, QKeySequence::fromString(then)[0].key());
+    QCOMPARE(Seen(f).sign, after);
+    QVERIFY(!w.Result->toolTip().isEmpty());
+}
+
+void ResultNotesTest::typingKeyByKeyIsCalm_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a function") << "sin(30)*2";
+    QTest::newRow("operators") << "12+34*5-6";
+}
+
+// Typed key by key, a correct expression shows no note at any key, and a
+// screen reader hears none.
+void ResultNotesTest::typingKeyByKeyIsCalm() {
+    QFETCH(QString, typed);
+    WindowFixture f;
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(accessibility);
+    accessibility->setActive(true);
+    g_announced.clear();
+    QAccessible::installUpdateHandler(RecordAnnouncement);
+    QList<Sign> signs;
+    for (const QChar ch : typed) {
+        Type(f, QString(ch));
+        signs << Seen(f).sign;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    accessibility->setActive(false);
+    QCOMPARE(signs, QList<Sign>(typed.size(), Sign::None));
+    QCOMPARE(g_announced, QStringList());
 }
 
 QTEST_MAIN(ResultNotesTest)
