@@ -10,7 +10,9 @@
 #include <algorithm>
 
 #include "app/EightBitText.h"
+#include "app/RedoKey.h"
 #include "app/TypedKeys.h"
+#include "app/TypingPause.h"
 
 namespace zahlbrett {
 
@@ -45,23 +47,34 @@ void MultiLineField::ReplaceSelection(const QString& text) {
         cursor.endEditBlock();
         setTextCursor(cursor);
     });
-    separateNextTyping_ = true;
 }
 
+// Qt merges all typing into one undo step, and into an insertion just before
+// it, even one made in an edit block; typed in a block of its own, the typing
+// is a step of its own. A key that changes nothing, such as Shift, leaves it
+// to the next.
 void MultiLineField::keyPressEvent(QKeyEvent* event) {
-    if (!separateNextTyping_) {
-        TypeKey(event);
-        return;
-    }
-    // Qt merges typing into an insertion just before it, even one made in an
-    // edit block; typed in a block of its own, the typing is a step of its
-    // own. A key that changes nothing, such as Shift, leaves it to the next.
+    if (lastTyped_.isValid() && lastTyped_.elapsed() >= kTypingPause.count())
+        separateNextTyping_ = true;
+    // Undo and redo change the text, but are no typing.
+    const bool undoOrRedo =
+        event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) || IsCtrlY(*event);
     const int undoSteps = document()->availableUndoSteps();
-    QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
-    TypeKey(event);
-    cursor.endEditBlock();
-    separateNextTyping_ = document()->availableUndoSteps() == undoSteps;
+    typing_ = !undoOrRedo;
+    if (separateNextTyping_) {
+        QTextCursor cursor = textCursor();
+        cursor.beginEditBlock();
+        TypeKey(event);
+        cursor.endEditBlock();
+    } else {
+        TypeKey(event);
+    }
+    typing_ = false;
+    if (undoOrRedo) {
+        separateNextTyping_ = true;
+    } else if (document()->availableUndoSteps() != undoSteps || !separateNextTyping_) {
+        separateNextTyping_ = false;
+    }
 }
 
 void MultiLineField::TypeKey(QKeyEvent* event) {
@@ -111,6 +124,10 @@ void MultiLineField::FollowContentsChange(int position, int removed, int added) 
     if (eightBit_.compare(start, removedEnd - start, inserted) == 0 && EightBitLengthMatches())
         return;
     eightBit_.replace(start, removedEnd - start, inserted);
+    if (typing_)
+        lastTyped_.start();
+    else
+        separateNextTyping_ = true;
     change_.firstChange = std::min(change_.firstChange, start);
     change_.unchangedTail =
         std::min(change_.unchangedTail, eightBit_.size() - start - inserted.size());

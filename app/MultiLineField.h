@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 
 #include <string>
@@ -54,8 +55,11 @@ private:
 
     std::string eightBit_;
     TextChange change_;
-    // The next key typed follows an insertion by the program.
+    // The next key typed starts an undo step of its own: it follows a pause,
+    // or a change that was no typing (the program's, an undo, a redo).
     bool separateNextTyping_ = false;
+    bool typing_ = false;
+    QElapsedTimer lastTyped_;
 };
 
 }  // namespace zahlbrett

@@ -11,6 +11,7 @@
 #include "app/FunctionPicker.h"
 #include "app/MultiLineField.h"
 #include "app/TextField.h"
+#include "app/TypingPause.h"
 
 using namespace zahlbrett;
 
@@ -25,6 +26,7 @@ namespace {
 //                   shortcut check of the press and closes, and the press
 //                   itself goes to the picker
 //   "focus B"       the focus moved to the named control
+//   "pause"         no key for a while
 void RunStep(WindowFixture& f, const QString& step) {
     const WindowControls& w = f.controls();
     const QString argument = step.section(u' ', 1);
@@ -56,6 +58,8 @@ void RunStep(WindowFixture& f, const QString& step) {
             QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(w.Funktionen, &key);
         }
+    } else if (step == QLatin1String("pause")) {
+        QTest::qWait(static_cast<int>(kTypingPause.count()) + 100);
     } else if (step.startsWith(QLatin1String("focus "))) {
         auto* control = f.window().findChild<QWidget*>(argument);
         QVERIFY(control);
@@ -106,6 +110,15 @@ void UndoTest::undoAndRedoInEnter_data() {
     row("Ctrl+Y redoes the picked name", {"4+", "pick sqr", "key Ctrl+Z", "key Ctrl+Y"}, "4+sqr",
         "4");
     row("Ctrl+Y with nothing undone changes nothing", {"4+9", "key Ctrl+Y"}, "4+9", "13");
+    row("typing without a pause is one step", {"123+456*2", "key Ctrl+Z"}, "", "0");
+    row("a pause starts a step", {"123+456", "pause", "*2", "key Ctrl+Z"}, "123+456", "579");
+    row("each pause", {"1", "pause", "+2", "pause", "+3", "key Ctrl+Z", "key Ctrl+Z"}, "1", "1");
+    row("typing after an undone Esc is a step of its own",
+        {"123+456", "key Esc", "key Ctrl+Z", "*2", "key Ctrl+Z"}, "123+456", "579");
+    row("the steps before an undone Esc stay",
+        {"123+456", "pause", "*2", "key Esc", "key Ctrl+Z", "key Ctrl+Z"}, "123+456", "579");
+    row("typing after an undo is a step of its own",
+        {"1+2", "pause", "+3", "key Ctrl+Z", "*4", "key Ctrl+Z"}, "1+2", "3");
 }
 
 void UndoTest::undoAndRedoInEnter() {
