@@ -252,8 +252,11 @@ void THauptformular::FunktionenChange() {
     Enter->ReplaceSelection(name);
 }
 
+// The help opens where it leaves Result and its notes in sight.
 void THauptformular::HelpClick() {
-    services_.showHelp(this, services_.helpFile, kContentsHelpContext);
+    const QRect resultAndNotes = notes_->Place().united(Result->geometry());
+    services_.showHelp(this, services_.helpFile, kContentsHelpContext,
+                       QRect(mapToGlobal(resultAndNotes.topLeft()), resultAndNotes.size()));
 }
 
 // --- Variables and memory keys --------------------------------------------

@@ -33,8 +33,11 @@ struct ProgramState;
 struct WindowServices {
     // Empty: the modal error box.
     FaultReporter reportFault;
-    // Empty: the help viewer.
-    std::function<void(QWidget* owner, const QString& helpFile, int context)> showHelp;
+    // Empty: the help viewer. `keepClear`: what the help window may not cover
+    // when it opens, in global coordinates.
+    std::function<void(QWidget* owner, const QString& helpFile, int context,
+                       const QRect& keepClear)>
+        showHelp;
     QString helpFile;
 };
 

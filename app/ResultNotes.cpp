@@ -209,6 +209,8 @@ QString ResultNotes::Listed(std::size_t limit) const {
 
 QString ResultNotes::All() const { return Listed(kInToolTip); }
 
+QRect ResultNotes::Place() const { return mark_->geometry().united(line_->geometry()); }
+
 void ResultNotes::Update() {
     std::size_t count = 0;
     const std::vector<Entry> first = Entries(1, count);

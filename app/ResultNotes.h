@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -69,6 +70,8 @@ public:
     void ShowHandEdited(const QString& computed);
 
     bool ShowsFault() const { return fault_; }
+    // Where the mark and the line are, in the window.
+    QRect Place() const;
     // All that the mark says, one note a line; empty when it shows nothing.
     QString All() const;
 

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "app/help/HelpFile.h"
+#include "app/help/HelpPlacement.h"
 #include "app/help/HelpWindow.h"
 #include "app/help/ProgramName.h"
 
@@ -29,13 +31,30 @@ HelpWindow* ExistingHelpWindow(QWidget* owner) {
     return nullptr;
 }
 
+// The frame is known only once a window is shown; the owner's, framed by the
+// same desktop, tells how large it will be. (On Wayland the desktop places
+// every window itself.)
+void PlaceClearOf(QWidget& window, const QWidget& owner, const QRect& keepClear) {
+    const QScreen* screen = owner.screen();
+    if (!screen)
+        return;
+    const QMargins frame(owner.geometry().left() - owner.frameGeometry().left(),
+                         owner.geometry().top() - owner.frameGeometry().top(),
+                         owner.frameGeometry().right() - owner.geometry().right(),
+                         owner.frameGeometry().bottom() - owner.geometry().bottom());
+    const QRect place = HelpPlace(window.size().grownBy(frame), keepClear, owner.frameGeometry(),
+                                  screen->availableGeometry());
+    window.resize(place.size().shrunkBy(frame));
+    window.move(place.topLeft());
+}
+
 void ReportHelpProblem(QWidget* owner, const QString& text) {
     QMessageBox::warning(owner, HelpTitle(), text);
 }
 
 }  // namespace
 
-void ShowHelpContext(QWidget* owner, const QString& helpFile, int context) {
+void ShowHelpContext(QWidget* owner, const QString& helpFile, int context, const QRect& keepClear) {
     const HelpFile file = HelpFile::Read(helpFile);
     if (!file.IsValid()) {
         ReportHelpProblem(owner, DescribeHelpFileError(file, helpFile));
@@ -55,6 +74,8 @@ void ShowHelpContext(QWidget* owner, const QString& helpFile, int context) {
             window->setAttribute(Qt::WA_DeleteOnClose);
         }
     }
+    if (!window->isVisible() && owner && keepClear.isValid())
+        PlaceClearOf(*window, *owner, keepClear);
     window->ShowTopic(file, context);
 }
 

@@ -7,6 +7,7 @@
 
 #include "WindowFixture.h"
 #include "app/ScreenPlacement.h"
+#include "app/help/HelpPlacement.h"
 
 using namespace zahlbrett;
 
@@ -17,6 +18,8 @@ private slots:
     void placeWithin_data();
     void placeWithin();
     void windowOpensWhollyOnNarrowScreen();
+    void helpOpensClearOfResult_data();
+    void helpOpensClearOfResult();
 };
 
 void PlacementTest::placeWithin_data() {
@@ -44,6 +47,33 @@ void PlacementTest::placeWithin() {
 void PlacementTest::windowOpensWhollyOnNarrowScreen() {
     WindowFixture f;
     QCOMPARE(f.window().frameGeometry(), QRect(171, 243, 629, 283));
+}
+
+void PlacementTest::helpOpensClearOfResult_data() {
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("expected");
+    // The window at 240,243, 629 x 283; Result and its notes at 584,467,
+    // 275 x 57; the help 560 x 480.
+    QTest::newRow("full HD: right of the window")
+        << QRect(0, 0, 1920, 1080) << QRect(869, 243, 560, 480);
+    QTest::newRow("a low screen: moved up beside it")
+        << QRect(0, 0, 1440, 600) << QRect(869, 120, 560, 480);
+    QTest::newRow("no room beside the window: left of Result, moved up")
+        << QRect(0, 0, 1024, 768) << QRect(24, 288, 560, 480);
+    QTest::newRow("a small screen: left of Result")
+        << QRect(0, 0, 960, 540) << QRect(24, 60, 560, 480);
+    QTest::newRow("no room at all: made smaller, above Result")
+        << QRect(0, 0, 600, 400) << QRect(0, 0, 560, 400);
+}
+
+void PlacementTest::helpOpensClearOfResult() {
+    QFETCH(QRect, area);
+    QFETCH(QRect, expected);
+    const QRect keepClear(584, 467, 275, 57);
+    const QRect place = HelpPlace(QSize(560, 480), keepClear, QRect(240, 243, 629, 283), area);
+    QCOMPARE(place, expected);
+    QVERIFY(!place.intersects(keepClear));
+    QVERIFY(area.contains(place));
 }
 
 QTEST_MAIN(PlacementTest)

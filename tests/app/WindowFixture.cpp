@@ -43,8 +43,9 @@ WindowFixture::WindowFixture() {
 
     WindowServices services;
     services.reportFault = [this](const QString& text) { reports.append(text); };
-    services.showHelp = [this](QWidget* owner, const QString& file, int context) {
-        helpRequests.push_back({owner, file, context});
+    services.showHelp = [this](QWidget* owner, const QString& file, int context,
+                               const QRect& keepClear) {
+        helpRequests.push_back({owner, file, context, keepClear});
     };
     services.helpFile = QStringLiteral("/usr/share/zahlbrett/help/Zahlbrett.hlp");
     window_ = std::make_unique<THauptformular>(state, std::move(services));

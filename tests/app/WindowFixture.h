@@ -63,6 +63,7 @@ public:
         QWidget* owner;
         QString helpFile;
         int context;
+        QRect keepClear;
     };
 
     ProgramState state;

@@ -652,6 +652,13 @@ void WindowTest::helpAsksForContextOne() {
     QCOMPARE(f.helpRequests[0].owner, static_cast<QWidget*>(&f.window()));
     QCOMPARE(f.helpRequests[0].helpFile, QStringLiteral("/usr/share/zahlbrett/help/Zahlbrett.hlp"));
     QCOMPARE(f.helpRequests[0].context, 1);
+    // Result and the notes on it stay in sight.
+    const QRect keepClear = f.helpRequests[0].keepClear;
+    for (const QWidget* control :
+         {static_cast<const QWidget*>(w.Result),
+          f.window().findChild<const QWidget*>(QStringLiteral("ResultNotesMark")),
+          f.window().findChild<const QWidget*>(QStringLiteral("ResultNotesLine"))})
+        QVERIFY(keepClear.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())));
     QCOMPARE(f.Focused(), static_cast<QWidget*>(w.Help));
     QCOMPARE(w.Result->text(), QStringLiteral("3"));
 }
