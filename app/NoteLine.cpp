@@ -63,8 +63,8 @@ std::optional<qsizetype> Longest(qsizetype longest, Fits fits) {
 
 // `text` and `count` in two lines: as they are where they fit; else with the
 // first quotation shortened in its middle (the input restated, the least
-// needed); else with the start of `text` left out, since a note ends with
-// what to write instead.
+// needed); else with its middle left out, from the quotation to a word of
+// its end, since a note ends with what to write instead.
 QString Fitted(const QString& text, const QString& count, const QFont& font, int width) {
     if (const auto lines = InTwoLines(text + count, font, width))
         return *lines;
@@ -72,7 +72,9 @@ QString Fitted(const QString& text, const QString& count, const QFont& font, int
     const qsizetype open = text.indexOf(u'„');
     const qsizetype close = open < 0 ? -1 : text.indexOf(u'“', open + 1);
     QString shortened = text;
-    if (close > open + 2) {
+    // A quotation of a few characters gains nothing by an ellipsis.
+    constexpr qsizetype kShortestCut = 5;
+    if (close - open - 1 >= kShortestCut) {
         const QString quoted = text.mid(open + 1, close - open - 1);
         const auto withQuote = [&](qsizetype kept) {
             kept = std::max<qsizetype>(kept, 2);
@@ -87,11 +89,23 @@ QString Fitted(const QString& text, const QString& count, const QFont& font, int
             return *InTwoLines(withQuote(*kept) + count, font, width);
         shortened = withQuote(2);
     }
-    const auto kept = Longest(shortened.size(), [&](qsizetype length) {
-        return InTwoLines(ellipsis + shortened.right(length) + count, font, width).has_value();
+    // The input restated, then the end from a word on: what to write instead.
+    const qsizetype quoteEnd = shortened.indexOf(u'“');
+    QString head = quoteEnd < 0 ? QString() : shortened.left(quoteEnd + 1) + u' ';
+    if (!InTwoLines(head + ellipsis + count, font, width))
+        head.clear();
+    const QString rest = shortened.mid(head.size());
+    const auto tail = [&](qsizetype length) {
+        QString end = rest.right(length);
+        // A whole word, where the cut falls inside one.
+        if (length < rest.size() && !rest.at(rest.size() - length - 1).isSpace())
+            end = end.mid(end.indexOf(u' ') + 1);
+        return head + ellipsis + u' ' + end + count;
+    };
+    const auto kept = Longest(rest.size(), [&](qsizetype length) {
+        return InTwoLines(tail(length), font, width).has_value();
     });
-    return InTwoLines(ellipsis + shortened.right(kept.value_or(0)) + count, font, width)
-        .value_or(count);
+    return InTwoLines(tail(kept.value_or(0)), font, width).value_or(count);
 }
 
 // The name while the line is empty, and hidden.

@@ -9,7 +9,7 @@ namespace zahlbrett {
 
 // A line of text about the value shown, in at most two lines. Where the text
 // is longer, the first quotation in it is shortened in its middle before the
-// text is cut at its start, so that what the note advises stays; a count after
+// middle of the text is left out, so that what the note advises stays; a count after
 // it always shows. One line stands on a given baseline, as a caption beside
 // it. Screen readers read it as a notification, and hear each new text. A
 // click asks for all notes.

@@ -11,11 +11,11 @@ namespace zahlbrett {
 namespace {
 
 // Amber for a changed value, as warning signs are; a darker orange for a
-// value from before; grey for a harmless skip, which asks for no action. The
+// value from before; slate grey for a harmless skip, which asks for no action. The
 // shapes differ too, for whoever tells the colours apart poorly.
 const QColor kWarningColour(255, 191, 0);
 const QColor kFromBeforeColour(230, 110, 0);
-const QColor kSkippedColour(120, 120, 120);
+const QColor kSkippedColour(70, 90, 120);
 
 }  // namespace
 
@@ -61,9 +61,9 @@ void NoteMark::paintEvent(QPaintEvent*) {
     painter.drawPoint(QPointF(middle, sign.top() + side * 0.8));
 }
 
-// A grey "i" in a ring, two thirds the warning's size: there, but quiet.
+// A slate "i" in a ring, smaller than the warning: there, but quiet.
 void NoteMark::PaintSkipped(QPainter& painter) {
-    const qreal side = (width() - 1) * 2.0 / 3;
+    const qreal side = (width() - 1) * 0.85;
     const QRectF sign((width() - side) / 2, (height() - side) / 2, side, side);
     painter.setPen(QPen(kSkippedColour, side / 9));
     painter.setBrush(Qt::NoBrush);

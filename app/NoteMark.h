@@ -11,7 +11,7 @@ namespace zahlbrett {
 
 // The mark beside Result: a sign, drawn at any scale, that says a note
 // changed the value (a warning triangle), that notes only skipped something
-// harmless (a smaller, grey "i"), or that the value is from before (a
+// harmless (a smaller, grey "i" in a ring), or that the value is from before (a
 // circle). A click asks for all notes; it takes no focus, so the keys and the
 // tab order stay as they are.
 class NoteMark : public QAbstractButton {
