@@ -114,7 +114,9 @@ void ResultNotes::ShowPass(std::span<const Note> notes, std::size_t total,
     fields_ = std::move(fields);
     decimalMark_ = decimalMark;
     held_.clear();
-    if (enter_.textCursor().atEnd()) {
+    // Only typing in Enter holds a note back: a pass that a variable field
+    // ran shows them all.
+    if (enter_.window()->focusWidget() == &enter_ && enter_.textCursor().atEnd()) {
         const std::string& text = enter_.EightBitText();
         for (std::size_t i = 0; i < notes_.size(); ++i)
             if (AboutUnfinishedEnd(notes_[i], text)) {

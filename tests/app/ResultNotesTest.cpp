@@ -633,6 +633,9 @@ void ResultNotesTest::unfinishedEndWaitsForPause_data() {
                                               << "pause" << Sign::Skipped << Sign::Warning;
     QTest::newRow("a cause shows at once") << "2)"
                                            << "pause" << Sign::Warning << Sign::Warning;
+    QTest::newRow("a pass that a variable field runs shows it")
+        << "a+"
+        << "field A" << Sign::None << Sign::Warning;
     QTest::newRow("an operator in the middle shows at once")
         << "2+"
         << "none" << Sign::Warning << Sign::Warning;
@@ -661,7 +664,11 @@ void ResultNotesTest::unfinishedEndWaitsForPause() {
     }
     if (then == QLatin1String("pause"))
         QTRY_COMPARE_WITH_TIMEOUT(Seen(f).sign, after, 2 * kTypingPause.count());
-    else if (then != QLatin1String("none"))
+    else if (then == QLatin1String("field A")) {
+        w.A->setFocus();
+        w.A->selectAll();
+        Type(f, QStringLiteral("5"));
+    } else if (then != QLatin1String("none"))
         Press(f, QKeySequence::fromString(then)[0].key());
     QCOMPARE(Seen(f).sign, after);
     QVERIFY(!w.Result->toolTip().isEmpty());
