@@ -21,7 +21,7 @@
 #include "app/ResultNotes.h"
 #include "app/TextField.h"
 #include "app/TrueShortcutMenus.h"
-#include "app/VariableUse.h"
+#include "engine/VariableUse.h"
 #include "app/help/HelpViewer.h"
 #include "engine/Memory.h"
 #include "engine/OutcomeText.h"

@@ -17,7 +17,7 @@
 #include "app/NoteMark.h"
 #include "app/NotesBox.h"
 #include "app/TypingPause.h"
-#include "app/UnfinishedEnd.h"
+#include "engine/UnfinishedEnd.h"
 #include "app/notes/NoteText.h"
 
 namespace zahlbrett {

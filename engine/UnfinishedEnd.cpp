@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zahlbrett developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/UnfinishedEnd.h"
+#include "engine/UnfinishedEnd.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zahlbrett developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/VariableUse.h"
+#include "engine/VariableUse.h"
 
 namespace zahlbrett {
 
