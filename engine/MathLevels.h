@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Checkpoints.h"
+#include "engine/ModeLimits.h"
 #include "numeric/Extended.h"
 #include "numeric/Functions.h"
 

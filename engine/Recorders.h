@@ -10,6 +10,7 @@
 
 #include "engine/Checkpoints.h"
 #include "engine/LevelChain.h"
+#include "engine/ModeLimits.h"
 #include "engine/PassContext.h"
 
 // What a run of a mode's loop leaves behind, by the recorder it runs with:
