@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/MathLevels.h"
+#include "engine/MathState.h"
 #include "engine/OperandValue.h"
 #include "engine/TextAround.h"
 #include "numeric/Operators.h"

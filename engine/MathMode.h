@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/LevelChain.h"
-#include "engine/MathLevels.h"
+#include "engine/MathState.h"
 #include "engine/PassContext.h"
 #include "engine/Recorders.h"
 #include "numeric/Extended.h"
