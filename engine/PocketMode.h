@@ -41,9 +41,12 @@ struct PocketMode {
     // A run from `from` (null: the start of the text), in a context set by
     // StartAt, leaving behind what `recorder` records. A text that agrees
     // with the one of `from` up to its position.
-    template <PassRecorder Recorder>
+    template <PassRecorder<PocketState> Recorder>
     static Extended Run(std::string_view text, PassContext& context, const Checkpoint<State>* from,
                         Recorder& recorder);
 };
+
+static_assert(PassRecorder<NoCheckpoints, PocketState>);
+static_assert(PassRecorder<ChainRecorder, PocketState>);
 
 }  // namespace zahlbrett
