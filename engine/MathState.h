@@ -11,6 +11,7 @@
 
 #include "engine/Checkpoints.h"
 #include "engine/MathLevels.h"
+#include "engine/PassWork.h"
 #include "numeric/Extended.h"
 #include "numeric/Functions.h"
 
@@ -80,30 +81,34 @@ struct MathState {
     // operator and the function, which its next opening finds again; and a
     // value above a level up to `reach` that names a function, which a ")"
     // may take as the second argument. Nothing above `reach` is read again.
-    bool Matches(const Levels& levels, int level, int highestLevel, bool functionAwaiting,
-                 const PlaceShift& shift, int reach) const {
+    // If not, why.
+    Mismatch Matches(const Levels& levels, int level, int highestLevel, bool functionAwaiting,
+                     const PlaceShift& shift, int reach) const {
         if (level != this->level || highestLevel != this->highestLevel ||
-            functionAwaiting != this->functionAwaiting || marks[0].noOperand)
-            return false;
+            functionAwaiting != this->functionAwaiting)
+            return Mismatch::Depth;
+        if (marks[0].noOperand)
+            return Mismatch::NoOperandYet;
         const auto open = static_cast<std::size_t>(level);
         const auto reached = static_cast<std::size_t>(std::max(level, reach));
         for (std::size_t i = 1; i < values.size(); ++i) {
             const bool read = i <= open || (i >= 2 && i - 2 <= reached && marks[i - 2].function);
             if (read && !SameBits(values[i], levels.value[i]))
-                return false;
+                return Mismatch::Value;
         }
         for (std::size_t i = 0; i < marks.size() && i <= reached; ++i) {
             const Marks& m = marks[i];
-            if (m.pendingOperator != levels.pendingOperator[i] ||
-                m.function != levels.function[i] ||
+            if (m.pendingOperator != levels.pendingOperator[i])
+                return Mismatch::WaitingOperator;
+            if (m.function != levels.function[i] ||
                 (m.function && !shift.Maps(m.functionAt, levels.functionAt[i])))
-                return false;
+                return Mismatch::Function;
             if (i <= open &&
                 (m.openedBy != levels.openedBy[i] || m.noOperand != levels.noOperand[i] ||
                  !shift.Maps(m.openedAt, levels.openedAt[i])))
-                return false;
+                return Mismatch::OpenLevel;
         }
-        return true;
+        return Mismatch::None;
     }
 
     // The state a replay reaches here: level 0 holds `levelZero`, the places

@@ -41,7 +41,7 @@ concept PassRecorder = requires {
 }
 &&(!R::kRecords ||
    requires(R & r, const char* cursor, PassContext& context, Extended value, State (*save)(),
-            bool (*matches)(const State&, const PlaceShift&, int)) {
+            Mismatch (*matches)(const State&, const PlaceShift&, int)) {
        { r.Due(cursor) } -> std::same_as<bool>;
        { r.StopsAt(cursor, context, save, matches) } -> std::same_as<bool>;
        { r.FinishRun(value, context) } -> std::same_as<FinishedRun>;
@@ -104,18 +104,20 @@ public:
         if (cursor == end_)
             return false;
         while (ahead_.NextPosition() < position)
-            ahead_.Skip();
+            Pass(Mismatch::BetweenTokens);
         if (Checkpoint<State>* next = ahead_.Next(); next && next->position == position) {
             const int reach = ahead_.LevelReachedAhead();
-            if (next->errorFlag == context.errorFlag &&
-                matches(next->state, ahead_.Shift(), reach)) {
+            const Mismatch why = next->errorFlag != context.errorFlag
+                                     ? Mismatch::ErrorFlag
+                                     : matches(next->state, ahead_.Shift(), reach);
+            if (why == Mismatch::None) {
                 next->state = save();
                 reach_ = reach;
                 TakeOver(*next, context);
                 ++ahead_.Work().replaysStarted;
                 return true;
             }
-            ahead_.Skip();
+            Pass(why);
         }
         if (position >= trail_.NextDue())
             trail_.Add({position, context.errorFlag, context.notes, save(), {}});
@@ -164,6 +166,12 @@ private:
         next.errorFlag = context.errorFlag;
         next.notes = context.notes;
         trail_.Add(ahead_.Take());
+    }
+
+    // Leaves the next checkpoint ahead behind, not taken over for `why`.
+    void Pass(Mismatch why) {
+        ++ahead_.Work().Unmatched(why);
+        ahead_.Skip();
     }
 
     // Moves a chain's notes to their places in this text; false where one
