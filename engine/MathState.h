@@ -90,7 +90,7 @@ struct MathState {
         if (marks[0].noOperand)
             return Mismatch::NoOperandYet;
         const auto open = static_cast<std::size_t>(level);
-        const auto reached = static_cast<std::size_t>(std::max(level, reach));
+        const std::size_t reached = HighestRead(level, reach);
         for (std::size_t i = 1; i < values.size(); ++i) {
             const bool read = i <= open || (i >= 2 && i - 2 <= reached && marks[i - 2].function);
             if (read && !SameBits(values[i], levels.value[i]))
@@ -123,11 +123,18 @@ struct MathState {
             m.functionAt = shift.Shifted(m.functionAt);
         }
         // A function's name writes the two values above its level.
-        const auto unread = static_cast<std::size_t>(reach) + 1;
+        const std::size_t unread = HighestRead(level, reach) + 1;
         for (std::size_t i = unread; i < marks.size(); ++i)
             marks[i] = before.marks[i];
         for (std::size_t i = unread + kArgumentSlots; i < values.size(); ++i)
             values[i] = before.values[i];
+    }
+
+    // The highest level a later token may read, in a run at `level` whose
+    // rest reaches `reach`: Matches compares up to it, Replayed takes what
+    // lies above it from the state passed last.
+    static std::size_t HighestRead(int level, int reach) {
+        return static_cast<std::size_t>(std::max(level, reach));
     }
 
     std::size_t HeapBytes() const {

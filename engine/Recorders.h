@@ -87,12 +87,12 @@ public:
 
     // At a due place: whether the walk stops here, the rest of the run being
     // a replay. So it is where the walk is in the state of the checkpoint
-    // ahead but for the carried value (the state's Matches, rule 3), which it
-    // takes over; FinishRun then replays the rest. Otherwise records a
-    // checkpoint if one is due. `save` gives the loop's state, `matches(state, shift, reach)`
-    // compares it with a checkpoint's up to `reach`, the highest level the
-    // rest of the run is at; the error flag and the notes are the pass's own,
-    // in `context`.
+    // ahead but for the carried value (the state's Matches, rule 3); FinishRun
+    // then takes it over and replays the rest. Otherwise records a checkpoint
+    // if one is due. `save` gives the loop's state, `matches(state, shift,
+    // reach)` compares it with a checkpoint's up to `reach`, the highest level
+    // the rest of the run is at; the error flag and the notes are the pass's
+    // own, in `context`.
     template <class Save, class Matches>
     [[gnu::noinline]] bool StopsAt(const char* cursor, const PassContext& context, Save save,
                                    Matches matches) {
@@ -111,9 +111,8 @@ public:
                                      ? Mismatch::ErrorFlag
                                      : matches(next->state, ahead_.Shift(), reach);
             if (why == Mismatch::None) {
-                next->state = save();
+                walked_ = save();
                 reach_ = reach;
-                TakeOver(*next, context);
                 ++ahead_.Work().replaysStarted;
                 return true;
             }
@@ -125,13 +124,14 @@ public:
         return false;
     }
 
-    // After StopsAt found the state ahead: replays the chains from there
-    // to the end of the text on `value`, the carried value, with their notes
-    // and error flags (rule 5), taking each checkpoint on the way over, and
-    // ends as the last chain ends (rule 6). Throws ReplayAbandoned, or a fault
-    // pending at a checkpoint.
+    // After StopsAt found the state ahead: takes that checkpoint over and
+    // replays the chains from there to the end of the text on `value`, the
+    // carried value, with their notes and error flags (rule 5), taking each
+    // checkpoint on the way over, and ends as the last chain ends (rule 6).
+    // Throws ReplayAbandoned, or a fault pending at a checkpoint.
     FinishedRun FinishRun(Extended value, PassContext& context) {
         PassWork& work = ahead_.Work();
+        TakeOverReplayed(value, walked_, context);
         for (;;) {
             Chain& chain = trail_.Last()->chain;
             if (!chain.recorded) {
@@ -154,15 +154,17 @@ public:
             if (chain.end != RunEnd::Value || !next)
                 return {chain.end, value};
             fpu::ThrowIfFaulted();
-            next->state.Replayed(value, ahead_.Shift(), trail_.Last()->state, reach_);
-            TakeOver(*next, context);
+            TakeOverReplayed(value, trail_.Last()->state, context);
         }
     }
 
 private:
-    // Moves the next checkpoint ahead onto the trail, as the walk or the
-    // replay passes it with `context`.
-    void TakeOver(Checkpoint<State>& next, const PassContext& context) {
+    // Moves the next checkpoint ahead onto the trail, as the run passes it
+    // with `value` and `context`: its state as the state's Replayed merges it
+    // with `before`, the state the run passed last (rule 3).
+    void TakeOverReplayed(Extended value, const State& before, const PassContext& context) {
+        Checkpoint<State>& next = *ahead_.Next();
+        next.state.Replayed(value, ahead_.Shift(), before, reach_);
         next.errorFlag = context.errorFlag;
         next.notes = context.notes;
         trail_.Add(ahead_.Take());
@@ -207,6 +209,8 @@ private:
     TailAhead<State>& ahead_;
     // The highest level the replay's chains are at (rule 3).
     int reach_ = kDeepestLevel;
+    // The walk's state where it stopped.
+    State walked_{};
 };
 
 // Records one checkpoint's chain: the steps of the carried value from there
