@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The names of the script's list `list = ["abs", "acos",\n ...]`.
 std::vector<std::string_view> Listed(std::string_view script, std::string_view list) {
     std::vector<std::string_view> names;
-    const std::size_t start = script.find("\n" + std::string(list) + " = [");
+    std::string opening = "\n";
+    opening.append(list).append(" = [");
+    const std::size_t start = script.find(opening);
     const std::size_t end = script.find(']', start);
     if (start == std::string_view::npos || end == std::string_view::npos)
         return names;
