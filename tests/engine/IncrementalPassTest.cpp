@@ -144,6 +144,11 @@ const TokenEdgeCase kTokenEdges[] = {
     {"an operator replaced across the edit", Mode::Math, "1+ +5+1+1+1+1+1", {2, 0, "+"}},
     {"an operator replaced across the edit, pocket", Mode::Pocket, "1+  +5+1+1+1+1", {3, 0, "*"}},
     {"an open group's note from before the edit", Mode::Math, "(1+2+3+4+5+6+7", {2, 1, "9"}},
+    // A look back from the tail passes over blanks and "!" into the edit: no
+    // checkpoint before the first other byte behind it is taken over
+    // (LookBackStop).
+    {"an operator typed before factorials", Mode::Pocket, "+2!!", {2, 0, "+"}},
+    {"an operand gone before blanks and factorials", Mode::Pocket, "*2!!", {1, 1, " "}},
     {"a group open at the end, its term reaching into the edit",
      Mode::Math,
      "1+2*3*4*5*6*(7",
