@@ -12,6 +12,7 @@
 
 #include "engine/CharClass.h"
 #include "engine/LevelChain.h"
+#include "engine/ModeLimits.h"
 #include "engine/Notes.h"
 #include "engine/PassContext.h"
 #include "engine/PassWork.h"

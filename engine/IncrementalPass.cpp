@@ -108,21 +108,21 @@ bool RecordChainOf(std::string_view text, Checkpoint<typename ThisMode::State>& 
 
 // The checkpoints of the mode of the last call (an empty trail holds for any
 // mode and inputs), and the line ends of its text, which hold for every mode.
-struct IncrementalPass::Trail {
+struct IncrementalPass::Kept {
     std::variant<CheckpointTrail<PocketState>, CheckpointTrail<MathState>> checkpoints;
     LineIndex lines;
 };
 
 IncrementalPass::IncrementalPass(std::size_t spacing)
-    : trail_(std::make_unique<Trail>(
-          Trail{CheckpointTrail<PocketState>(spacing), LineIndex(spacing)})),
+    : kept_(
+          std::make_unique<Kept>(Kept{CheckpointTrail<PocketState>(spacing), LineIndex(spacing)})),
       spacing_(spacing) {}
 
 IncrementalPass::~IncrementalPass() = default;
 
 std::size_t IncrementalPass::CheckpointBytes() const {
     return std::visit([](const auto& checkpoints) { return checkpoints.Bytes(); },
-                      trail_->checkpoints);
+                      kept_->checkpoints);
 }
 
 bool IncrementalPass::RecordChain(std::string_view text) {
@@ -138,23 +138,23 @@ bool IncrementalPass::RecordChain(std::string_view text) {
                 checkpoints.DropChains();
             return checkpoints.Unchained(chainEnd) != nullptr;
         },
-        trail_->checkpoints);
+        kept_->checkpoints);
 }
 
 PassOutcome IncrementalPass::Evaluate(std::string_view text, TextChange change, Mode mode,
                                       const PassInputs& inputs) {
-    trail_->lines.Edit(change, text.size());
+    kept_->lines.Edit(change, text.size());
     return WithMode(mode, [&]<class ThisMode>(ThisMode) {
         using Checkpoints = CheckpointTrail<typename ThisMode::State>;
         // Checkpoints hold for one mode and one set of inputs only (rule 7).
-        auto* checkpoints = std::get_if<Checkpoints>(&trail_->checkpoints);
+        auto* checkpoints = std::get_if<Checkpoints>(&kept_->checkpoints);
         if (!checkpoints || !SameInputs(inputs, inputs_)) {
-            checkpoints = &trail_->checkpoints.template emplace<Checkpoints>(spacing_);
+            checkpoints = &kept_->checkpoints.template emplace<Checkpoints>(spacing_);
             inputs_ = inputs;
         }
         PassOutcome outcome =
-            Resume<ThisMode>(text, *checkpoints, trail_->lines, change, inputs, lastWork_);
-        lastWork_.bytesCountedForLines = trail_->lines.BytesCounted();
+            Resume<ThisMode>(text, *checkpoints, kept_->lines, change, inputs, lastWork_);
+        lastWork_.bytesCountedForLines = kept_->lines.BytesCounted();
         return outcome;
     });
 }

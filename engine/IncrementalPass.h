@@ -51,8 +51,9 @@ public:
     const PassWork& LastWork() const { return lastWork_; }
 
 private:
-    struct Trail;
-    std::unique_ptr<Trail> trail_;
+    // What lasts from one call to the next: the checkpoints and the line ends.
+    struct Kept;
+    std::unique_ptr<Kept> kept_;
     std::size_t spacing_;
     // The inputs the checkpoints were found with.
     PassInputs inputs_;

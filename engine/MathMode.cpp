@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/MathLevels.h"
+#include "engine/MathState.h"
 #include "engine/OperandValue.h"
 #include "engine/TextAround.h"
 #include "numeric/Operators.h"
@@ -183,7 +183,7 @@ MathOutcome MathEvaluator<Recorder>::Run() {
         if constexpr (Recorder::kRecords) {
             // The state goes by value: the evaluator's address stays its own.
             if (recorder_.Due(tokens_.Cursor())) [[unlikely]] {
-                const bool replays = recorder_.ReplaysFrom(
+                const bool stops = recorder_.StopsAt(
                     tokens_.Cursor(), context_,
                     [&levels = levels_, level = level_, highest = highestLevel_,
                      awaiting = functionAwaiting_] {
@@ -194,9 +194,9 @@ MathOutcome MathEvaluator<Recorder>::Run() {
                                                    int reach) {
                         return state.Matches(levels, level, highest, awaiting, shift, reach);
                     });
-                if (replays) {
-                    const ReplayEnd replayed = recorder_.ReplayRest(levels_.value[0], context_);
-                    return {replayed.end, replayed.value};
+                if (stops) {
+                    const FinishedRun finished = recorder_.FinishRun(levels_.value[0], context_);
+                    return {finished.end, finished.value};
                 }
             }
         }
@@ -420,7 +420,7 @@ void MathEvaluator<Recorder>::ReadFunctionName(FunctionId function, std::string_
 
 }  // namespace
 
-template <PassRecorder Recorder>
+template <PassRecorder<MathState> Recorder>
 MathOutcome MathMode::Run(std::string_view text, PassContext& context,
                           const Checkpoint<State>* from, Recorder& recorder) {
     const auto run = [&](Levels& levels) {

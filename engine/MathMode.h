@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/LevelChain.h"
-#include "engine/MathLevels.h"
+#include "engine/MathState.h"
 #include "engine/PassContext.h"
 #include "engine/Recorders.h"
 #include "numeric/Extended.h"
@@ -35,9 +35,12 @@ struct MathMode {
     // A run from `from` (null: the start of the text), in a context set by
     // StartAt, leaving behind what `recorder` records. A text that agrees
     // with the one of `from` up to its position.
-    template <PassRecorder Recorder>
+    template <PassRecorder<MathState> Recorder>
     static MathOutcome Run(std::string_view text, PassContext& context,
                            const Checkpoint<State>* from, Recorder& recorder);
 };
+
+static_assert(PassRecorder<NoCheckpoints, MathState>);
+static_assert(PassRecorder<ChainRecorder, MathState>);
 
 }  // namespace zahlbrett

@@ -17,10 +17,6 @@ namespace zahlbrett {
 
 class LineIndex;
 
-// The deepest level that the mathematical mode's brackets, arguments and
-// waiting operators may open, one inside the other.
-inline constexpr int kDeepestLevel = 99;
-
 // What a pass says beside its outcome: why it shows "Error" or "Fehler", and
 // where it read the text otherwise than written or left a part of it out.
 // Which of them can arise depends on the mode.

@@ -34,12 +34,12 @@ template <class Recorder>
         if constexpr (Recorder::kRecords) {
             if (recorder.Due(tokens.Cursor())) [[unlikely]] {
                 const PocketState now{running, pendingOperator, noOperand};
-                if (recorder.ReplaysFrom(
+                if (recorder.StopsAt(
                         tokens.Cursor(), context, [&] { return now; },
                         [&](const PocketState& state, const PlaceShift&, int) {
                             return state.Matches(now);
                         }))
-                    return recorder.ReplayRest(running, context).value;
+                    return recorder.FinishRun(running, context).value;
             }
         }
         Token token = tokens.NextUnclassified();
@@ -120,7 +120,7 @@ template <class Recorder>
 
 }  // namespace
 
-template <PassRecorder Recorder>
+template <PassRecorder<PocketState> Recorder>
 Extended PocketMode::Run(std::string_view text, PassContext& context, const Checkpoint<State>* from,
                          Recorder& recorder) {
     return RunLoop(text, from ? from->position : 0, from ? from->state : State{}, context,

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/PassContext.h"
+#include "engine/PassWork.h"
 #include "engine/Recorders.h"
 #include "numeric/Extended.h"
 
@@ -18,9 +19,11 @@ struct PocketState {
     bool noOperand = true;
 
     // Whether `now` is this state but for the running value, the carried
-    // value of this mode (rule 2), which has had an operand.
-    bool Matches(const PocketState& now) const {
-        return !noOperand && !now.noOperand && pendingOperator == now.pendingOperator;
+    // value of this mode (rule 2), which has had an operand; if not, why.
+    Mismatch Matches(const PocketState& now) const {
+        if (noOperand || now.noOperand)
+            return Mismatch::NoOperandYet;
+        return pendingOperator == now.pendingOperator ? Mismatch::None : Mismatch::WaitingOperator;
     }
     // The state a replay reaches here; it has no levels to leave as they were.
     void Replayed(Extended value, const PlaceShift&, const PocketState&, int) { running = value; }
@@ -41,9 +44,12 @@ struct PocketMode {
     // A run from `from` (null: the start of the text), in a context set by
     // StartAt, leaving behind what `recorder` records. A text that agrees
     // with the one of `from` up to its position.
-    template <PassRecorder Recorder>
+    template <PassRecorder<PocketState> Recorder>
     static Extended Run(std::string_view text, PassContext& context, const Checkpoint<State>* from,
                         Recorder& recorder);
 };
+
+static_assert(PassRecorder<NoCheckpoints, PocketState>);
+static_assert(PassRecorder<ChainRecorder, PocketState>);
 
 }  // namespace zahlbrett

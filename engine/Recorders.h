@@ -10,6 +10,7 @@
 
 #include "engine/Checkpoints.h"
 #include "engine/LevelChain.h"
+#include "engine/ModeLimits.h"
 #include "engine/PassContext.h"
 
 // What a run of a mode's loop leaves behind, by the recorder it runs with:
@@ -20,26 +21,30 @@
 
 namespace zahlbrett {
 
-// Where a replay ended: how the run ends, and the carried value there.
-struct ReplayEnd {
+// How a run that its recorder finished ends, and the carried value there.
+struct FinishedRun {
     RunEnd end = RunEnd::Value;
     Extended value = 0;
 };
 
-// What a mode's loop asks of its recorder. With kRecords it asks Due at
-// every token and, where that is true, ReplaysFrom, after which ReplayRest
-// ends the run; with kRecordsSteps it reports every step of the carried value
-// (rule 2): Step for an operator, TestedStep and AfterTestedStep around a
-// step whose error depends on the value; and Reached for each level opened.
-template <class R>
+// What a mode's loop, whose state between two tokens is State, asks of its
+// recorder. With kRecords it asks Due at every token and, where that is true,
+// StopsAt, which gets the state saved (`save`) and compared with a
+// checkpoint's (`matches`); where the loop stops, FinishRun ends the run.
+// With kRecordsSteps it reports every step of the carried value (rule 2):
+// Step for an operator, TestedStep and AfterTestedStep around a step whose
+// error depends on the value; and Reached for each level opened.
+template <class R, class State>
 concept PassRecorder = requires {
     { R::kRecords } -> std::convertible_to<bool>;
     { R::kRecordsSteps } -> std::convertible_to<bool>;
 }
 &&(!R::kRecords ||
-   requires(R & r, const char* cursor, PassContext& context, Extended value) {
+   requires(R & r, const char* cursor, PassContext& context, Extended value, State (*save)(),
+            Mismatch (*matches)(const State&, const PlaceShift&, int)) {
        { r.Due(cursor) } -> std::same_as<bool>;
-       { r.ReplayRest(value, context) } -> std::same_as<ReplayEnd>;
+       { r.StopsAt(cursor, context, save, matches) } -> std::same_as<bool>;
+       { r.FinishRun(value, context) } -> std::same_as<FinishedRun>;
    }) &&
     (!R::kRecordsSteps || requires(R & r, char op, Extended operand, int level) {
         r.Step(op, operand);
@@ -80,17 +85,17 @@ public:
 
     bool Due(const char* cursor) const { return cursor >= due_; }
 
-    // At a due place: whether the rest of the run is a replay from here. So
-    // it is where the walk is in the state of the checkpoint ahead but for the
-    // carried value (the state's Matches, rule 3), which it takes over; the
-    // run then ends by ReplayRest. Otherwise records a checkpoint if one is
-    // due. `save` gives the loop's state, `matches(state, shift, reach)`
-    // compares it with a checkpoint's up to `reach`, the highest level the
-    // rest of the run is at; the error flag and the notes are the pass's own,
-    // in `context`.
+    // At a due place: whether the walk stops here, the rest of the run being
+    // a replay. So it is where the walk is in the state of the checkpoint
+    // ahead but for the carried value (the state's Matches, rule 3); FinishRun
+    // then takes it over and replays the rest. Otherwise records a checkpoint
+    // if one is due. `save` gives the loop's state, `matches(state, shift,
+    // reach)` compares it with a checkpoint's up to `reach`, the highest level
+    // the rest of the run is at; the error flag and the notes are the pass's
+    // own, in `context`.
     template <class Save, class Matches>
-    [[gnu::noinline]] bool ReplaysFrom(const char* cursor, const PassContext& context, Save save,
-                                       Matches matches) {
+    [[gnu::noinline]] bool StopsAt(const char* cursor, const PassContext& context, Save save,
+                                   Matches matches) {
         fpu::ThrowIfFaulted();
         const auto position = static_cast<std::size_t>(cursor - begin_);
         ahead_.Work().bytesWalked += position - counted_;
@@ -99,18 +104,19 @@ public:
         if (cursor == end_)
             return false;
         while (ahead_.NextPosition() < position)
-            ahead_.Skip();
+            Pass(Mismatch::BetweenTokens);
         if (Checkpoint<State>* next = ahead_.Next(); next && next->position == position) {
             const int reach = ahead_.LevelReachedAhead();
-            if (next->errorFlag == context.errorFlag &&
-                matches(next->state, ahead_.Shift(), reach)) {
-                next->state = save();
+            const Mismatch why = next->errorFlag != context.errorFlag
+                                     ? Mismatch::ErrorFlag
+                                     : matches(next->state, ahead_.Shift(), reach);
+            if (why == Mismatch::None) {
+                walked_ = save();
                 reach_ = reach;
-                TakeOver(*next, context);
                 ++ahead_.Work().replaysStarted;
                 return true;
             }
-            ahead_.Skip();
+            Pass(why);
         }
         if (position >= trail_.NextDue())
             trail_.Add({position, context.errorFlag, context.notes, save(), {}});
@@ -118,13 +124,14 @@ public:
         return false;
     }
 
-    // After ReplaysFrom found the state ahead: replays the chains from there
-    // to the end of the text on `value`, the carried value, with their notes
-    // and error flags (rule 5), taking each checkpoint on the way over, and
-    // ends as the last chain ends (rule 6). Throws ReplayAbandoned, or a fault
-    // pending at a checkpoint.
-    ReplayEnd ReplayRest(Extended value, PassContext& context) {
+    // After StopsAt found the state ahead: takes that checkpoint over and
+    // replays the chains from there to the end of the text on `value`, the
+    // carried value, with their notes and error flags (rule 5), taking each
+    // checkpoint on the way over, and ends as the last chain ends (rule 6).
+    // Throws ReplayAbandoned, or a fault pending at a checkpoint.
+    FinishedRun FinishRun(Extended value, PassContext& context) {
         PassWork& work = ahead_.Work();
+        TakeOverReplayed(value, walked_, context);
         for (;;) {
             Chain& chain = trail_.Last()->chain;
             if (!chain.recorded) {
@@ -147,18 +154,26 @@ public:
             if (chain.end != RunEnd::Value || !next)
                 return {chain.end, value};
             fpu::ThrowIfFaulted();
-            next->state.Replayed(value, ahead_.Shift(), trail_.Last()->state, reach_);
-            TakeOver(*next, context);
+            TakeOverReplayed(value, trail_.Last()->state, context);
         }
     }
 
 private:
-    // Moves the next checkpoint ahead onto the trail, as the walk or the
-    // replay passes it with `context`.
-    void TakeOver(Checkpoint<State>& next, const PassContext& context) {
+    // Moves the next checkpoint ahead onto the trail, as the run passes it
+    // with `value` and `context`: its state as the state's Replayed merges it
+    // with `before`, the state the run passed last (rule 3).
+    void TakeOverReplayed(Extended value, const State& before, const PassContext& context) {
+        Checkpoint<State>& next = *ahead_.Next();
+        next.state.Replayed(value, ahead_.Shift(), before, reach_);
         next.errorFlag = context.errorFlag;
         next.notes = context.notes;
         trail_.Add(ahead_.Take());
+    }
+
+    // Leaves the next checkpoint ahead behind, not taken over for `why`.
+    void Pass(Mismatch why) {
+        ++ahead_.Work().Unmatched(why);
+        ahead_.Skip();
     }
 
     // Moves a chain's notes to their places in this text; false where one
@@ -194,6 +209,8 @@ private:
     TailAhead<State>& ahead_;
     // The highest level the replay's chains are at (rule 3).
     int reach_ = kDeepestLevel;
+    // The walk's state where it stopped.
+    State walked_{};
 };
 
 // Records one checkpoint's chain: the steps of the carried value from there
@@ -214,10 +231,11 @@ public:
     // does that replays the rest; the last chain takes what the end of the
     // text completes too.
     template <class Save, class Matches>
-    bool ReplaysFrom(const char* cursor, const PassContext&, Save, Matches) {
+    bool StopsAt(const char* cursor, const PassContext&, Save, Matches) {
         return cursor != end_;
     }
-    ReplayEnd ReplayRest(Extended value, PassContext&) { return {RunEnd::Value, value}; }
+    // Nothing is left to replay: the chain ends with the value it reached.
+    FinishedRun FinishRun(Extended value, PassContext&) { return {RunEnd::Value, value}; }
 
     void Step(char op, Extended operand) { steps_.push_back(ChainStep::Of(op, operand)); }
     void TestedStep(char op, FunctionId function) {
@@ -238,8 +256,5 @@ private:
     std::vector<ChainStep>& steps_;
     int& levelReached_;
 };
-
-static_assert(PassRecorder<NoCheckpoints>);
-static_assert(PassRecorder<ChainRecorder>);
 
 }  // namespace zahlbrett

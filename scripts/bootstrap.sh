@@ -19,7 +19,7 @@ program_packages=(
     qt6-base-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core
 )
 test_packages=(
-    libgtest-dev libbenchmark-dev libmpfr-dev qt6-base-private-dev
+    libgtest-dev libbenchmark-dev libmpfr-dev qt6-base-private-dev ccache
     clang-14 libfuzzer-14-dev clang-format
     desktop-file-utils appstream dpkg-dev file lintian reuse man-db
     sway wtype dbus at-spi2-core python3-gi gir1.2-atspi-2.0 qt6-wayland locales

@@ -13,11 +13,12 @@ cd "$(dirname "$0")/.."
 scripts/install-missing.sh g++-mingw-w64-x86-64-posix wine wine64
 
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DZAHLBRETT_BUILD_APP=OFF -DZAHLBRETT_BUILD_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    -DZAHLBRETT_BUILD_APP=OFF -DZAHLBRETT_BUILD_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DZAHLBRETT_ONE_TEST_PER_PROGRAM=ON
 cmake --build build-windows -j "$(nproc)"
 
-# A wine of its own, started once and kept running: the test discovery runs every test
-# program, and wine's first start would take longer than it waits.
+# A wine of its own, started once and kept running, so that each test program starts in the
+# same wine (each one once: ZAHLBRETT_ONE_TEST_PER_PROGRAM).
 export WINEPREFIX="$PWD/build-windows/wine" WINEDEBUG=-all
 mkdir -p "$WINEPREFIX"
 wineserver -p

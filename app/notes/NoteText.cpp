@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/ModeLimits.h"
 #include "engine/Names.h"
 #include "numeric/NumberText.h"
 

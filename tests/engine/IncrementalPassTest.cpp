@@ -144,6 +144,11 @@ const TokenEdgeCase kTokenEdges[] = {
     {"an operator replaced across the edit", Mode::Math, "1+ +5+1+1+1+1+1", {2, 0, "+"}},
     {"an operator replaced across the edit, pocket", Mode::Pocket, "1+  +5+1+1+1+1", {3, 0, "*"}},
     {"an open group's note from before the edit", Mode::Math, "(1+2+3+4+5+6+7", {2, 1, "9"}},
+    // A look back from the tail passes over blanks and "!" into the edit: no
+    // checkpoint before the first other byte behind it is taken over
+    // (LookBackStop).
+    {"an operator typed before factorials", Mode::Pocket, "+2!!", {2, 0, "+"}},
+    {"an operand gone before blanks and factorials", Mode::Pocket, "*2!!", {1, 1, " "}},
     {"a group open at the end, its term reaching into the edit",
      Mode::Math,
      "1+2*3*4*5*6*(7",
@@ -410,6 +415,75 @@ const ReplayCase kReplays[] = {
      {0, 0, "9"}},
 };
 INSTANTIATE_TEST_SUITE_P(LongTexts, ReplayAfterEdit, testing::ValuesIn(kReplays));
+
+// Why the walk passes the checkpoints of the unchanged tail where an edit
+// changed what a later token reads: each reason counted by the pass.
+struct MismatchCase {
+    const char* label;
+    Mode mode;
+    const char* head;
+    const char* piece;  // repeated to about 8 spacings
+    Edit edit;
+    Mismatch why;
+};
+
+void PrintTo(const MismatchCase& c, std::ostream* os) { *os << c.label; }
+
+class CheckpointNotTakenOver : public testing::TestWithParam<MismatchCase> {};
+
+TEST_P(CheckpointNotTakenOver, CountsWhy) {
+    const MismatchCase& c = GetParam();
+    constexpr std::size_t kTestSpacing = 64;
+    const std::string before =
+        c.head + Repeat(c.piece, 8 * kTestSpacing / std::strlen(c.piece)) + "1";
+    const std::string after = Applied(before, c.edit);
+    IncrementalPass pass(kTestSpacing);
+    ExpectAsFullPass(pass, before, {}, c.mode, {}, c.label);
+    RecordChains(pass, before);
+    ExpectAsFullPass(pass, after, KeptBy(c.edit, after.size()), c.mode, {}, c.label);
+    const PassWork& work = pass.LastWork();
+    EXPECT_EQ(work.replaysStarted, 0U) << c.label;
+    EXPECT_GE(work.Unmatched(c.why), 4U) << c.label;
+    EXPECT_EQ(work.Unmatched(Mismatch::None), 0U) << c.label;
+}
+
+const MismatchCase kMismatches[] = {
+    {"a group opened before the tail", Mode::Math, "", "1+", {0, 0, "("}, Mismatch::Depth},
+    {"math, an error before the tail", Mode::Math, "", "1+", {0, 0, "1/0+"}, Mismatch::ErrorFlag},
+    {"pocket, an error before the tail",
+     Mode::Pocket,
+     "",
+     "1+",
+     {0, 0, "0!+"},
+     Mismatch::ErrorFlag},
+    {"math, an operand before words", Mode::Math, "", "x ", {0, 0, "2 "}, Mismatch::NoOperandYet},
+    {"pocket, an operand before words",
+     Mode::Pocket,
+     "",
+     "x ",
+     {0, 0, "2 "},
+     Mismatch::NoOperandYet},
+    {"math, the waiting operator", Mode::Math, "1+", "x ", {1, 1, "-"}, Mismatch::WaitingOperator},
+    {"pocket, the waiting operator",
+     Mode::Pocket,
+     "1+",
+     "x ",
+     {1, 1, "-"},
+     Mismatch::WaitingOperator},
+    {"math, the operator a group reopened waits with",
+     Mode::Math,
+     "(1)*2",
+     "+(1)",
+     {2, 0, "*3"},
+     Mismatch::WaitingOperator},
+    {"math, the function a group reopened had",
+     Mode::Math,
+     "sin(30)*2",
+     "+(1)",
+     {0, 3, "cos"},
+     Mismatch::Function},
+};
+INSTANTIATE_TEST_SUITE_P(LongTexts, CheckpointNotTakenOver, testing::ValuesIn(kMismatches));
 
 // A replay leaves a closed level unmatched where the rest of the text never
 // opens it again: here level 1's waiting operator, "*" after the first edit

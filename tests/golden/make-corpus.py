@@ -14,8 +14,11 @@ import random
 
 rng = random.Random(20261216)
 
+# The functions of engine/Names.h in their order, those of one argument and those that take
+# further ones (tests/engine/NamesDocumentedTest.cpp holds both lists to the table).
 FUNCTIONS = ["abs", "acos", "acosh", "asin", "asinh", "atan", "atanh", "cos", "cosh",
              "ln", "sin", "sinh", "sqr", "tan", "tanh"]
+FURTHER_ARGUMENTS = ["max", "min"]
 
 
 def decimal(magnitude_low, magnitude_high, digits=None):
@@ -61,7 +64,7 @@ for f in FUNCTIONS:
         texts.append("%s(%s)" % (f, signed(decimal(-30, 30))))
     for _ in range(100):
         texts.append("%s(%s)" % (f, signed(decimal(-3, 0))))
-for f in ["max", "min"]:
+for f in FURTHER_ARGUMENTS:
     for _ in range(60):
         texts.append("%s(%s;%s)" % (f, signed(decimal(-10, 10)), signed(decimal(-10, 10))))
 
