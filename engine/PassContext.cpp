@@ -31,6 +31,9 @@ void PassContext::AddNote(NoteKind kind, std::string_view at, char first, char s
 }
 
 void PassContext::NoteOperatorReplaced(const char* replaced, std::string_view by) {
+    // "2+-3" is 2-3, as meant.
+    if (*replaced == '+' && by.front() == '-')
+        return;
     AddNote(NoteKind::OperatorReplaced,
             {replaced, static_cast<std::size_t>(by.data() + by.size() - replaced)}, *replaced,
             by.front());
@@ -38,6 +41,11 @@ void PassContext::NoteOperatorReplaced(const char* replaced, std::string_view by
 
 void PassContext::NoteOperatorWithoutOperand(const char* op) {
     AddNote(NoteKind::OperatorWithoutOperand, {op, 1});
+}
+
+void PassContext::NoteOperandReused(std::string_view operand, char waiting, bool pocket) {
+    if (const auto reused = FindReusedOperand(text, operand, pocket))
+        AddNote(NoteKind::OperandReused, reused->at, waiting, static_cast<char>(reused->hint));
 }
 
 std::string_view DivisorBefore(std::string_view text, std::string_view end) {

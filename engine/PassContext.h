@@ -55,7 +55,7 @@ struct PassContext {
     // only counted, in line, unless it is a cause: a long text may have many.
     void AddNote(NoteKind kind, std::string_view at) {
         if (IsCause(kind) ||
-            !notes.CountIfBeyondKept(static_cast<std::size_t>(at.data() - text.data())))
+            !notes.CountIfBeyondKept(kind, static_cast<std::size_t>(at.data() - text.data())))
             KeepNote(kind, at);
     }
     [[gnu::noinline, gnu::cold]] void AddNote(NoteKind kind, std::string_view at,
@@ -73,6 +73,12 @@ struct PassContext {
     [[gnu::noinline, gnu::cold]] void NoteOperatorReplaced(const char* replaced,
                                                            std::string_view by);
     [[gnu::noinline, gnu::cold]] void NoteOperatorWithoutOperand(const char* op);
+    // The operand `operand` (a token, or a group from its "(" or function
+    // name to its ")"), which `waiting` takes though it does not follow
+    // right after an operator; noted unless it does after all, past what
+    // changes nothing. `pocket`: see FindReusedOperand.
+    [[gnu::noinline, gnu::cold]] void NoteOperandReused(std::string_view operand, char waiting,
+                                                        bool pocket);
 
     // Sets the error flag; the first cause of an error is noted.
     void SetError(NoteKind cause, std::string_view at) {
@@ -126,6 +132,19 @@ inline Extended ApplyFactorial(Extended x, PassContext& context, std::string_vie
 // Applies a function to `value` in place (FunctionValue); its own faults
 // make an error, a fault pending from before it is thrown. `name`: the
 // function's name in the pass text.
+// The hyperbolic functions, which follow the angle unit like the circular ones.
+constexpr bool IsHyperbolic(FunctionId id) {
+    switch (id) {
+    case FunctionId::Sinh:
+    case FunctionId::Cosh:
+    case FunctionId::Tanh:
+    case FunctionId::Asinh:
+    case FunctionId::Acosh:
+    case FunctionId::Atanh: return true;
+    default: return false;
+    }
+}
+
 inline void ApplyFunction(FunctionId id, Extended& value, Extended secondOperand,
                           PassContext& context, std::string_view name) {
     // A fault from before the function is not the function's own.
@@ -136,6 +155,9 @@ inline void ApplyFunction(FunctionId id, Extended& value, Extended secondOperand
     value = FunctionValue(id, value, secondOperand, context.inputs.unit, failed);
     if (failed) [[unlikely]]
         context.SetFunctionError(id, argument, name);
+    // Not the textbook's values: the note depends on the unit alone.
+    if (context.inputs.unit != AngleUnit::Radians && IsHyperbolic(id)) [[unlikely]]
+        context.AddNote(NoteKind::HyperbolicInAngleUnit, name, id);
 }
 
 }  // namespace zahlbrett

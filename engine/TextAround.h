@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "engine/CharClass.h"
+#include "engine/Notes.h"
 
 // The text around a token, as the notes need it: the token before it, where
 // a term starts, which function name came last. The modes keep no places of
@@ -72,6 +74,36 @@ inline bool MayFollowOperator(std::string_view text, const char* previousEnd) {
     return previousEnd != text.data() &&
            (IsBinaryOperator(previousEnd[-1]) || previousEnd[-1] == '!');
 }
+
+// Whether the operand whose token scan started at `previousEnd`
+// (Tokenizer::PreviousEnd), or the group that starts there, comes right
+// after an operator: the usual case, which ReusedOperandHint need not read.
+inline bool RightAfterOperator(std::string_view text, const char* previousEnd) {
+    return previousEnd != text.data() && IsBinaryOperator(previousEnd[-1]);
+}
+
+// For an operand at `operand` that a waiting operator takes: null if an
+// operator stands before it after all, past blanks, line breaks, "!", other
+// characters and words that name no value (so the operand is not reused);
+// otherwise the note's characters, from where what was likely meant starts,
+// and through `hint` what that was. `pocket`: a function name there is an
+// operation of its own, not skipped.
+struct ReusedOperand {
+    std::string_view at;
+    ReuseHint hint = ReuseHint::None;
+};
+std::optional<ReusedOperand> FindReusedOperand(std::string_view text, std::string_view operand,
+                                               bool pocket);
+
+// In the pocket mode, the function or "!" at `at` works on the running
+// value: where that is not what the text seems to say, because an operator
+// stands right before it or before the operand right before it, the
+// characters from that operator to `at`; empty otherwise.
+std::string_view RunningValueBefore(std::string_view text, std::string_view at);
+
+// The second "^" at `at` follows a power whose exponent it takes to a power
+// in turn: the characters from that power's base to `at`; empty otherwise.
+std::string_view PowerOfPowerBefore(std::string_view text, std::string_view at);
 
 // Where the term that ends at `end` starts: behind the nearest operator of a
 // rank up to `rank` outside the brackets it holds, or behind a "(", ";" or

@@ -59,7 +59,7 @@ const NotesCase kCases[] = {
     {"Sin(30)", kMath, {{UnknownWord, 1, 1}}},
     {"Sin(30)",
      kPocket,
-     {{UnknownWord, 1, 1}, {IgnoredInPocketMode, 1, 4}, {IgnoredInPocketMode, 1, 7}}},
+     {{IgnoredInPocketMode, 1, 4}, {IgnoredInPocketMode, 1, 7}, {UnknownWord, 1, 1}}},
     {"(2+3", kMath, {{OpenAtEnd, 1, 1}}},
     {"(2+3", kPocket, {{IgnoredInPocketMode, 1, 1}}},
     {"2 3", kMath, {{UnusedOperand, 1, 3}}},
@@ -94,7 +94,10 @@ const NotesCase kCases[] = {
     // Found at the end of the text, behind an operator without its operand.
     {"1/(-0^)^(3)!1!+",
      kMath,
-     {{DivisionByZero, 1, 3}, {OperatorWithoutOperand, 1, 6}, {OperatorWithoutOperand, 1, 15}}},
+     {{DivisionByZero, 1, 3},
+      {OperatorWithoutOperand, 1, 6},
+      {OperandReused, 1, 13},
+      {OperatorWithoutOperand, 1, 15}}},
     {"1/ 0^(1+1) *3", kMath, {{DivisionByZero, 1, 4}}},
     {"1/(1-1)", kMath, {{DivisionByZero, 1, 3}}},
     {"1/sin(0)", kMath, {{DivisionByZero, 1, 3}}},
@@ -105,8 +108,8 @@ const NotesCase kCases[] = {
     {"2;3)", kMath, {{UnusedArguments, 1, 2}}},
     {"2;3", kMath, {{OpenAtEnd, 1, 2}}},
     {"2;3", kPocket, {{IgnoredInPocketMode, 1, 2}, {UnusedOperand, 1, 3}}},
-    {"2+3=4", kPocket, {{IgnoredInPocketMode, 1, 4}}},
-    {"2+3=4", kMath, {}},
+    {"2+3=4", kPocket, {{OperandReused, 1, 5}, {EqualsInPocketMode, 1, 4}}},
+    {"2+3=4", kMath, {{OperandReused, 1, 5}}},
     // The outermost open bracket, though deeper levels opened after it.
     {"1+(2*(3", kMath, {{OpenAtEnd, 1, 3}}},
     {"(1+2)(3+4)", kMath, {{UnusedOperand, 1, 6}}},
@@ -138,7 +141,7 @@ const NotesCase kCases[] = {
     {"5-", kMath, {{OperatorWithoutOperand, 1, 2}}},
     {"5- ", kPocket, {{OperatorWithoutOperand, 1, 2}}},
     {"2+!", kMath, {{OperatorWithoutOperand, 1, 2}}},
-    {"2+!", kPocket, {{OperatorWithoutOperand, 1, 2}}},
+    {"2+!", kPocket, {{RunningValue, 1, 2}, {OperatorWithoutOperand, 1, 2}}},
     {"(2+)*3", kMath, {{OperatorWithoutOperand, 1, 3}}},
     {"max(2+;3)", kMath, {{OperatorWithoutOperand, 1, 6}}},
     {"2+!3", kMath, {}},
@@ -150,7 +153,7 @@ const NotesCase kCases[] = {
     {"sin30", kMath, {{FunctionNotApplied, 1, 1}}},
     {"sin cos(0)", kMath, {{FunctionNotApplied, 1, 1}}},
     {"sin 2+3*(4)", kMath, {{FunctionNotApplied, 1, 1}}},
-    {"sin 2*(30)", kMath, {}},
+    {"sin 2*(30)", kMath, {{FunctionReach, 1, 1}}},
     // max and min with one argument.
     {"max(2)", kMath, {{OneArgument, 1, 1}}},
     {"1+min (2+3*4)", kMath, {{OneArgument, 1, 3}}},
@@ -185,13 +188,24 @@ TEST(Notes, FailedFunctionKeepsItsNameAndArgument) {
 }
 
 TEST(Notes, KeepTheFirstInTextOrderAndCountTheRest) {
-    // The open "(" is found last but comes first.
-    const PassOutcome outcome = EvaluatePass("(&&&&&", Mode::Math, {});
-    EXPECT_EQ(PlacesOf(outcome.notes), (std::vector<Place>{{OpenAtEnd, 1, 1},
-                                                           {OtherCharacter, 1, 2},
-                                                           {OtherCharacter, 1, 3},
-                                                           {OtherCharacter, 1, 4}}));
-    EXPECT_EQ(outcome.notes.Total(), 6u);
+    // The open "(" is found last but comes first, as it changed the value.
+    const PassOutcome outcome =
+        EvaluatePass(Repeat("(", 1).append(Repeat("&", 40)), Mode::Math, {});
+    const std::vector<Place> places = PlacesOf(outcome.notes);
+    ASSERT_EQ(places.size(), PassNotes::kKept);
+    EXPECT_EQ(places.front(), (Place{OpenAtEnd, 1, 1}));
+    EXPECT_EQ(places.back(), (Place{OtherCharacter, 1, PassNotes::kKept}));
+    EXPECT_EQ(outcome.notes.Total(), 41u);
+}
+
+// A note that changed the value is kept before any number of harmless skips.
+TEST(Notes, KeepWhatChangedTheValueBeforeTheSkips) {
+    for (const Mode mode : {kMath, kPocket}) {
+        const PassOutcome outcome = EvaluatePass(Repeat("EUR ", 100).append("2+3 4 EUR"), mode, {});
+        ASSERT_FALSE(outcome.notes.Empty());
+        EXPECT_EQ(PlacesOf(outcome.notes).front(), (Place{OperandReused, 1, 405}));
+        EXPECT_EQ(outcome.notes.Total(), 102u);
+    }
 }
 
 // The cause of "Error" and the ")" of "Fehler" come first, however many
@@ -217,11 +231,19 @@ TEST_P(CauseFirst, ThenTheOthersInTextOrder) {
 const CauseCase kCauses[] = {
     {"A B C D 2)",
      kMath,
-     {{UnmatchedParenthesis, 1, 10}, {UnknownWord, 1, 1}, {UnknownWord, 1, 3}, {UnknownWord, 1, 5}},
+     {{UnmatchedParenthesis, 1, 10},
+      {UnknownWord, 1, 1},
+      {UnknownWord, 1, 3},
+      {UnknownWord, 1, 5},
+      {UnknownWord, 1, 7}},
      5},
     {"A B C D 1/0",
      kMath,
-     {{DivisionByZero, 1, 11}, {UnknownWord, 1, 1}, {UnknownWord, 1, 3}, {UnknownWord, 1, 5}},
+     {{DivisionByZero, 1, 11},
+      {UnknownWord, 1, 1},
+      {UnknownWord, 1, 3},
+      {UnknownWord, 1, 5},
+      {UnknownWord, 1, 7}},
      5},
     {"x 1/0 y)",
      kMath,
@@ -235,8 +257,12 @@ const CauseCase kCauses[] = {
      {{DivisionByZero, 1, 16},
       {FunctionBeforeValue, 1, 1},
       {IgnoredInPocketMode, 1, 4},
-      {IgnoredInPocketMode, 1, 7}},
-     6},
+      {IgnoredInPocketMode, 1, 7},
+      {RunningValue, 1, 8},
+      {IgnoredInPocketMode, 1, 12},
+      {OperandReused, 1, 13},
+      {IgnoredInPocketMode, 1, 14}},
+     8},
 };
 INSTANTIATE_TEST_SUITE_P(Texts, CauseFirst, testing::ValuesIn(kCauses));
 
