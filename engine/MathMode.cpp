@@ -141,7 +141,8 @@ private:
     [[gnu::always_inline]] inline Flow OpenLevel(char opener, Extended value, bool noOperand,
                                                  std::string_view at);
     [[gnu::always_inline]] inline Flow OpenBracketLevel(char opener, std::string_view at);
-    // `previousEnd`: where the scan for the operand started, or where the group starts.
+    // `previousEnd`: where the scan for the operand started, or where the
+    // group starts (compared with operatorEnd_).
     [[gnu::always_inline]] inline Flow TakeOperand(char lookahead, std::string_view at,
                                                    const char* previousEnd);
     [[gnu::always_inline]] inline Flow CloseParenthesis(std::string_view at);
@@ -184,6 +185,9 @@ private:
     int level_ = 0;
     bool functionAwaiting_ = false;
     Extended currentValue_ = 0;
+    // Where the last operator token ended: an operand or group that starts
+    // there follows it, the usual case, which needs no look back.
+    const char* operatorEnd_ = nullptr;
 };
 
 template <class Recorder>
@@ -306,7 +310,7 @@ typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::TakeOperand(
     }
     const char waiting = levels_.pendingOperator[level_];
     const int waitingRank = Rank(waiting);
-    if (waitingRank > 0 && !RightAfterOperator(context_.text, previousEnd)) [[unlikely]]
+    if (waitingRank > 0 && previousEnd != operatorEnd_) [[unlikely]]
         context_.NoteOperandReused(at, waiting, false);
     if (waitingRank > 0 && Rank(lookahead) > waitingRank)
         return OpenLevel(waiting, currentValue_, false, at);
@@ -411,6 +415,7 @@ void MathEvaluator<Recorder>::SetOperator(char op, std::string_view at) {
         levels_.noOperand[level_] = false;
     }
     levels_.pendingOperator[level_] = op;
+    operatorEnd_ = tokens_.Cursor();
 }
 
 template <class Recorder>

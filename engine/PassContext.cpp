@@ -43,7 +43,7 @@ void PassContext::NoteOperatorWithoutOperand(const char* op) {
     AddNote(NoteKind::OperatorWithoutOperand, {op, 1});
 }
 
-void PassContext::NoteOperandReused(std::string_view operand, char waiting, bool pocket) {
+void PassContext::FindOperandReused(std::string_view operand, char waiting, bool pocket) {
     if (const auto reused = FindReusedOperand(text, operand, pocket))
         AddNote(NoteKind::OperandReused, reused->at, waiting, static_cast<char>(reused->hint));
 }

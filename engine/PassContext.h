@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/CharClass.h"
 #include "engine/Evaluation.h"
 #include "engine/Notes.h"
 #include "numeric/Fpu.h"
@@ -77,8 +78,21 @@ struct PassContext {
     // name to its ")"), which `waiting` takes though it does not follow
     // right after an operator; noted unless it does after all, past what
     // changes nothing. `pocket`: see FindReusedOperand.
-    [[gnu::noinline, gnu::cold]] void NoteOperandReused(std::string_view operand, char waiting,
-                                                        bool pocket);
+    //
+    // A long text may reuse operands all along ("12+3 45+6 78"): most come
+    // after a number and blanks, and behind the kept notes, so they are
+    // counted here, without finding what was meant. The note would start no
+    // earlier than three digits before the blanks (ReuseHint::DigitGroups).
+    void NoteOperandReused(std::string_view operand, char waiting, bool pocket) {
+        const char* before = operand.data();
+        while (before != text.data() && before[-1] == ' ')
+            --before;
+        const auto earliest = static_cast<std::size_t>(before - text.data());
+        if (before != operand.data() && earliest > 3 && ClassOf(before[-1]) == kNumberClass &&
+            notes.CountIfBeyondKept(NoteKind::OperandReused, earliest - 3))
+            return;
+        FindOperandReused(operand, waiting, pocket);
+    }
 
     // Sets the error flag; the first cause of an error is noted.
     void SetError(NoteKind cause, std::string_view at) {
@@ -94,6 +108,8 @@ struct PassContext {
 
 private:
     [[gnu::noinline, gnu::cold]] void KeepNote(NoteKind kind, std::string_view at);
+    [[gnu::noinline, gnu::cold]] void FindOperandReused(std::string_view operand, char waiting,
+                                                        bool pocket);
 };
 
 // The divisor of the "/" whose right operand ends before `end`, the token

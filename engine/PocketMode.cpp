@@ -42,6 +42,9 @@ template <class Recorder>
     Extended running = state.running;
     char pendingOperator = state.pendingOperator;
     bool noOperand = state.noOperand;
+    // Where the last operator token ended: an operand whose scan starts
+    // there follows it, the usual case, which needs no look back.
+    const char* operatorEnd = nullptr;
     for (;;) {
         if constexpr (Recorder::kRecords) {
             if (recorder.Due(tokens.Cursor())) [[unlikely]] {
@@ -68,7 +71,7 @@ template <class Recorder>
                 if (pendingOperator == 0) [[unlikely]] {
                     context.AddNote(NoteKind::UnusedOperand, token.text);
                 } else {
-                    if (!RightAfterOperator(text, tokens.PreviousEnd())) [[unlikely]]
+                    if (tokens.PreviousEnd() != operatorEnd) [[unlikely]]
                         context.NoteOperandReused(token.text, pendingOperator, true);
                     if constexpr (Recorder::kRecordsSteps)
                         recorder.Step(pendingOperator, operand);
@@ -106,6 +109,7 @@ template <class Recorder>
                 noOperand = false;
             }
             pendingOperator = token.kind;
+            operatorEnd = tokens.Cursor();
             break;
         case '!':
             if (noOperand)

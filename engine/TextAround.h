@@ -75,13 +75,6 @@ inline bool MayFollowOperator(std::string_view text, const char* previousEnd) {
            (IsBinaryOperator(previousEnd[-1]) || previousEnd[-1] == '!');
 }
 
-// Whether the operand whose token scan started at `previousEnd`
-// (Tokenizer::PreviousEnd), or the group that starts there, comes right
-// after an operator: the usual case, which ReusedOperandHint need not read.
-inline bool RightAfterOperator(std::string_view text, const char* previousEnd) {
-    return previousEnd != text.data() && IsBinaryOperator(previousEnd[-1]);
-}
-
 // For an operand at `operand` that a waiting operator takes: null if an
 // operator stands before it after all, past blanks, line breaks, "!", other
 // characters and words that name no value (so the operand is not reused);

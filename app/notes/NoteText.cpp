@@ -133,8 +133,11 @@ std::string UnknownWordText(std::string_view written, const std::string& quoted)
     std::string text;
     text.reserve(quoted.size() + 96);
     text += quoted;
-    text += " ist kein bekannter Name und wird übergangen";
-    if (const auto name = NameInOtherCase(written))
+    text += " ist kein bekanntes Wort und wird übergangen";
+    // "1E3": not the number e.
+    if (written == "E")
+        text += "; eine Zehnerpotenz wird mit „*10^“ geschrieben, etwa 1*10^3";
+    else if (const auto name = NameInOtherCase(written))
         text += "; gemeint ist wohl „" + std::string(*name) + "“ (in Kleinbuchstaben)";
     return text;
 }
@@ -222,8 +225,11 @@ std::string OperandReusedText(const Note& note, std::string_view written,
         return quoted + " sind zwei Zahlen: die zweite" + takes +
                "; Tausender werden ohne Trennzeichen geschrieben, etwa " + DigitsOnly(written);
     case ReuseHint::PowerOfTen:
-        return quoted + ": „e“ ist die Zahl e (2,718…), keine Zehnerpotenz, und" + takes +
-               "; eine Zehnerpotenz wird " + PowerOfTenExample(written) + " geschrieben";
+        return quoted +
+               (written.find('e') != written.npos
+                    ? ": „e“ ist die Zahl e (2,718…), keine Zehnerpotenz; die Zahl danach"
+                    : ": „E“ ist kein Rechenzeichen; die Zahl danach") +
+               takes + "; eine Zehnerpotenz wird " + PowerOfTenExample(written) + " geschrieben";
     case ReuseHint::Equals:
         return quoted + takes +
                ": „=“ beendet die Rechnung nicht; für eine neue Rechnung das Feld leeren (Esc)";
@@ -292,6 +298,18 @@ std::string PowerFromLeftText(std::string_view written, const std::string& quote
            "^…)";
 }
 
+// A number like "1.000": digits, not all of them 0, a ".", and exactly three
+// digits, which may have been meant as thousands where the mark is ",".
+bool PointBeforeThreeDigits(std::string_view text) {
+    const std::size_t point = text.find('.');
+    if (point == text.npos || point == 0 || text.size() - point != 4)
+        return false;
+    const auto digits = [](std::string_view part) { return std::ranges::all_of(part, IsDigit); };
+    const std::string_view whole = text.substr(0, point);
+    return digits(whole) && digits(text.substr(point + 1)) &&
+           whole.find_first_not_of('0') != whole.npos;
+}
+
 }  // namespace
 
 std::string NoteText(const Note& note, std::string_view written, char decimalMark) {
@@ -317,8 +335,12 @@ std::string NoteText(const Note& note, std::string_view written, char decimalMar
                ", nicht als " + whole + ": der Punkt ist ein Dezimalzeichen";
     }
     case NoteKind::PrecedenceEnded:
-        return quoted + " beendet den Vorrang: " + Op(note.operators[0]) + " davor wird vor " +
-               Op(note.operators[1]) + " danach gerechnet";
+        return quoted + " hebt " +
+               (note.operators[1] == '*' || note.operators[1] == '/'
+                    ? std::string("Punkt vor Strich")
+                    : "den Vorrang von " + Op(note.operators[1])) +
+               " auf: " + Op(note.operators[0]) + " davor wird vor " + Op(note.operators[1]) +
+               " danach gerechnet";
     case NoteKind::OperatorReplaced:
         return quoted + ": " + Op(note.operators[1]) + " ersetzt " + Op(note.operators[0]) +
                (note.operators[1] == '-' ? "; eine negative Zahl steht in Klammern, etwa 2" +
@@ -327,7 +349,7 @@ std::string NoteText(const Note& note, std::string_view written, char decimalMar
     case NoteKind::OperatorWithoutOperand:
         return quoted + " hat keinen Wert dahinter und wird übergangen";
     case NoteKind::FunctionNotApplied:
-        return quoted + " wird übergangen: das Argument steht in Klammern direkt dahinter, etwa " +
+        return quoted + " wird übergangen: der Wert steht in Klammern direkt dahinter, etwa " +
                std::string(written) + "(30)";
     case NoteKind::FunctionBeforeValue:
         return quoted +
@@ -336,19 +358,23 @@ std::string NoteText(const Note& note, std::string_view written, char decimalMar
                function + "“";
     case NoteKind::OneArgument:
         return "„" + function + "“ vergleicht zwei Werte, etwa „" + function +
-               "(2;3)“ in der Rechenart „Mathematisch“; hier wird mit " +
+               "(2;3)“ in der Rechenart „Mathematisch“ (Werte trennt „;“, „,“ ist ein "
+               "Dezimalzeichen); hier wird mit " +
                FormatNumber(note.argument, decimalMark) + " verglichen";
     case NoteKind::UnknownWord: return UnknownWordText(written, quoted);
     case NoteKind::OtherCharacter: return OtherCharacterText(written);
     case NoteKind::Percent:
-        return "„%“ wird übergangen: Zahlbrett rechnet nicht mit Prozent; 19 % von x ist x*19/100";
+        return std::string(
+                   "„%“ wird übergangen: Zahlbrett rechnet nicht mit Prozent; 19 % von "
+                   "200 ist 200*19/100, 200 und 19 % dazu ist 200*1") +
+               decimalMark + "19";
     case NoteKind::UnusedOperand: return quoted + " wird nicht verwendet: kein Rechenzeichen davor";
     case NoteKind::UnusedArguments:
         if (!note.hasFunction)
-            return "Argumente ohne Funktion werden übergangen";
+            return "Werte nach „;“ ohne Funktion werden übergangen";
         if (kFunctions[static_cast<std::size_t>(note.function)].takesFurtherArguments)
             return "„" + function + "“ vergleicht nur zwei Werte: die weiteren werden übergangen";
-        return "„" + function + "“ nimmt nur ein Argument: die weiteren werden übergangen";
+        return "„" + function + "“ nimmt nur einen Wert: die weiteren werden übergangen";
     case NoteKind::OpenAtEnd: return OpenAtEndText(written);
     case NoteKind::IgnoredInPocketMode:
         return quoted + " wird in der Rechenart „Taschenrechner“ übergangen";
@@ -380,7 +406,21 @@ std::string MoreNotesText(std::size_t more) {
 std::optional<VariableNote> VariableTextNote(std::string_view text, std::string_view written,
                                              char decimalMark) {
     const NumberReading reading = ReadNumberText(text);
-    if (!reading.malformedAt || text.find_first_not_of(' ') == std::string_view::npos)
+    if (!reading.malformedAt) {
+        // "1.000" reads as 1 as it does in an expression, and is noted alike.
+        if (decimalMark != ',' || !PointBeforeThreeDigits(text))
+            return std::nullopt;
+        const Note note{NoteKind::PointBeforeThreeDigits,
+                        false,
+                        FunctionId{},
+                        static_cast<std::uint32_t>(text.size()),
+                        0,
+                        1,
+                        1,
+                        0};
+        return VariableNote{1, NoteText(note, written, decimalMark)};
+    }
+    if (text.find_first_not_of(' ') == std::string_view::npos)
         return std::nullopt;
     // A text that ends too early: its last character.
     const std::size_t column = std::min(*reading.malformedAt, text.size() - 1) + 1;
