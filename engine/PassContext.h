@@ -55,9 +55,11 @@ struct PassContext {
     // A note on `at`, characters of the pass text. Past the kept notes it is
     // only counted, in line, unless it is a cause: a long text may have many.
     void AddNote(NoteKind kind, std::string_view at) {
-        if (IsCause(kind) ||
-            !notes.CountIfBeyondKept(kind, static_cast<std::size_t>(at.data() - text.data())))
+        if (IsCause(kind) || !notes.CountIfBeyondKept(kind, Offset(at)))
             KeepNote(kind, at);
+    }
+    std::size_t Offset(std::string_view at) const {
+        return static_cast<std::size_t>(at.data() - text.data());
     }
     [[gnu::noinline, gnu::cold]] void AddNote(NoteKind kind, std::string_view at,
                                               FunctionId function, Extended argument = 0);

@@ -83,16 +83,9 @@ bool ContinuesDigitGroups(std::string_view previous, std::string_view gap,
 
 }  // namespace
 
-std::optional<ReusedOperand> FindReusedOperand(std::string_view text, std::string_view operand,
-                                               bool pocket) {
-    const auto start = static_cast<std::size_t>(operand.data() - text.data());
-    const auto from = [&](std::size_t first) {
-        return text.substr(first, start + operand.size() - first);
-    };
-    // Back over what lies between the operand and the token before it.
-    std::size_t end = start;
-    std::size_t lookalike = text.npos;
-    bool newLine = false;
+std::optional<std::size_t> ReusedOperandGap(std::string_view text, std::string_view operand,
+                                            bool pocket) {
+    std::size_t end = static_cast<std::size_t>(operand.data() - text.data());
     while (end != 0) {
         const char c = text[end - 1];
         const char kind = ClassOf(c);
@@ -101,46 +94,60 @@ std::optional<ReusedOperand> FindReusedOperand(std::string_view text, std::strin
             if (!PassedOver(word, pocket))
                 break;
             end -= word.size();
-            continue;
-        }
-        if (kind != kOtherClass && kind != kStrayClass && c != '!')
+        } else if (kind == kOtherClass || kind == kStrayClass || c == '!') {
+            --end;
+        } else {
             break;
-        newLine = newLine || c == '\r' || c == '\n';
-        if (lookalike == text.npos && LooksLikeOperator(c))
-            lookalike = end - 1;
-        --end;
+        }
     }
-    if (end == 0)
-        return ReusedOperand{operand};
-    const char before = text[end - 1];
-    if (IsBinaryOperator(before))
+    if (end != 0 && IsBinaryOperator(text[end - 1]))
         return std::nullopt;
+    return end;
+}
+
+std::size_t EarliestReusedNote(std::string_view text, std::size_t gap) {
+    while (gap != 0 &&
+           (ClassOf(text[gap - 1]) == kNumberClass || ClassOf(text[gap - 1]) == kWordClass))
+        --gap;
+    return gap;
+}
+
+ReusedOperand DescribeReusedOperand(std::string_view text, std::string_view operand,
+                                    std::size_t end) {
+    const auto start = static_cast<std::size_t>(operand.data() - text.data());
+    const auto from = [&](std::size_t first) {
+        return text.substr(first, start + operand.size() - first);
+    };
+    if (end == 0)
+        return {operand};
     const std::string_view gap = text.substr(end, start - end);
+    const char before = text[end - 1];
     const bool isNumber = IsNumberCharacter(operand.front());
     if (before == kEndClass)
-        return ReusedOperand{operand, ReuseHint::Equals};
+        return {operand, ReuseHint::Equals};
     const bool isGroup = operand.back() == ')';
     if (isGroup && !HoldsValue(operand))
-        return ReusedOperand{operand, ReuseHint::EmptyBracket};
+        return {operand, ReuseHint::EmptyBracket};
     if (IsNumberCharacter(before)) {
         const std::size_t numberStart = NumberStart(text, end);
         if (gap.empty())
-            return ReusedOperand{from(numberStart),
-                                 operand == "e" ? ReuseHint::PowerOfTen : ReuseHint::Product};
+            return {from(numberStart), operand == "e" ? ReuseHint::PowerOfTen : ReuseHint::Product};
         if (gap == "E" && isNumber)
-            return ReusedOperand{from(numberStart), ReuseHint::PowerOfTen};
+            return {from(numberStart), ReuseHint::PowerOfTen};
         if (isNumber &&
             ContinuesDigitGroups(text.substr(numberStart, end - numberStart), gap, operand))
-            return ReusedOperand{from(numberStart), ReuseHint::DigitGroups};
+            return {from(numberStart), ReuseHint::DigitGroups};
     }
     if (gap.empty() && !isGroup && WordBefore(text, end) == "e") {
         const std::size_t wordStart = end - 1;
         if (wordStart != 0 && IsNumberCharacter(text[wordStart - 1]))
-            return ReusedOperand{from(NumberStart(text, wordStart)), ReuseHint::PowerOfTen};
+            return {from(NumberStart(text, wordStart)), ReuseHint::PowerOfTen};
     }
-    if (lookalike != text.npos)
-        return ReusedOperand{from(lookalike), ReuseHint::SignLookalike};
-    return ReusedOperand{operand, newLine ? ReuseHint::NewLine : ReuseHint::None};
+    if (const auto lookalike = std::ranges::find_if(gap, LooksLikeOperator); lookalike != gap.end())
+        return {from(end + static_cast<std::size_t>(lookalike - gap.begin())),
+                ReuseHint::SignLookalike};
+    const bool newLine = gap.find_first_of("\r\n") != gap.npos;
+    return {operand, newLine ? ReuseHint::NewLine : ReuseHint::None};
 }
 
 std::string_view RunningValueBefore(std::string_view text, std::string_view at) {

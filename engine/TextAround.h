@@ -75,18 +75,26 @@ inline bool MayFollowOperator(std::string_view text, const char* previousEnd) {
            (IsBinaryOperator(previousEnd[-1]) || previousEnd[-1] == '!');
 }
 
-// For an operand at `operand` that a waiting operator takes: null if an
-// operator stands before it after all, past blanks, line breaks, "!", other
-// characters and words that name no value (so the operand is not reused);
-// otherwise the note's characters, from where what was likely meant starts,
-// and through `hint` what that was. `pocket`: a function name there is an
-// operation of its own, not skipped.
+// For an operand at `operand` that a waiting operator takes: where the text
+// between it and the token before starts, past blanks, line breaks, "!",
+// other characters and words that name no value; none if that token is an
+// operator after all, so the operand is not reused. `pocket`: a function
+// name there is an operation of its own, not passed over.
+std::optional<std::size_t> ReusedOperandGap(std::string_view text, std::string_view operand,
+                                            bool pocket);
+
+// The first byte that DescribeReusedOperand's note may start at, for a gap
+// from `gap` on: the number or word before the gap.
+std::size_t EarliestReusedNote(std::string_view text, std::size_t gap);
+
+// The characters of the note on a reused operand, from where what was
+// likely meant starts, and what that was.
 struct ReusedOperand {
     std::string_view at;
     ReuseHint hint = ReuseHint::None;
 };
-std::optional<ReusedOperand> FindReusedOperand(std::string_view text, std::string_view operand,
-                                               bool pocket);
+ReusedOperand DescribeReusedOperand(std::string_view text, std::string_view operand,
+                                    std::size_t gap);
 
 // In the pocket mode, the function or "!" at `at` works on the running
 // value: where that is not what the text seems to say, because an operator
