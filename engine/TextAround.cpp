@@ -94,7 +94,8 @@ std::optional<std::size_t> ReusedOperandGap(std::string_view text, std::string_v
             if (!PassedOver(word, pocket))
                 break;
             end -= word.size();
-        } else if (kind == kOtherClass || kind == kStrayClass || c == '!') {
+        } else if (kind == kOtherClass || kind == kStrayClass || c == '!' ||
+                   (pocket && (c == '(' || c == ')' || c == ';'))) {
             --end;
         } else {
             break;

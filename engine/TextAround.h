@@ -79,7 +79,8 @@ inline bool MayFollowOperator(std::string_view text, const char* previousEnd) {
 // between it and the token before starts, past blanks, line breaks, "!",
 // other characters and words that name no value; none if that token is an
 // operator after all, so the operand is not reused. `pocket`: a function
-// name there is an operation of its own, not passed over.
+// name there is an operation of its own, not passed over, and brackets and
+// ";" are passed over, as the pocket mode passes over them.
 std::optional<std::size_t> ReusedOperandGap(std::string_view text, std::string_view operand,
                                             bool pocket);
 
