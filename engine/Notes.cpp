@@ -30,6 +30,7 @@ void PassNotes::Add(const Note& note) {
     *at = note;
     ++keptCount_;
     causeCount_ += cause;
+    UpdateCountFrom();
 }
 
 void PassNotes::Place(std::string_view text, LineIndex* lines) {

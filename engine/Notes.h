@@ -159,6 +159,7 @@ public:
     // rather than copying their chains.
     PassNotes(const PassNotes& other) noexcept { *this = other; }
     PassNotes& operator=(const PassNotes& other) noexcept {
+        countFrom_ = other.countFrom_;
         keptCount_ = other.keptCount_;
         causeCount_ = other.causeCount_;
         more_ = other.more_;
@@ -178,7 +179,7 @@ public:
     // kept, without making it: most notes of a long text come after the kept
     // ones. (A pass has two causes at most, so the last kept is no cause.)
     bool CountIfBeyondKept(NoteKind kind, std::size_t offset) {
-        if (keptCount_ < kKept || Before(WeightOf(kind), offset, kept_.back()))
+        if (Key(WeightOf(kind), offset) < countFrom_)
             return false;
         ++more_;
         return true;
@@ -201,6 +202,7 @@ public:
     void MovePlaces(Move move) {
         for (Note& note : std::span<Note>(kept_.data(), keptCount_))
             note.offset = move(note.offset);
+        UpdateCountFrom();
     }
 
     // Sets line and column of the kept notes in `text`, the pass text,
@@ -210,10 +212,23 @@ public:
     friend bool operator==(const PassNotes& x, const PassNotes& y);
 
 private:
+    // The place of a note that is no cause in the order of the kept ones,
+    // as one number: its weight, then its offset (below 2^56 in any text).
+    static std::uint64_t Key(NoteWeight weight, std::size_t offset) {
+        return (static_cast<std::uint64_t>(weight) << 56) | offset;
+    }
     // Whether a note of `weight` at `offset` that is no cause comes before `kept`.
     static bool Before(NoteWeight weight, std::size_t offset, const Note& kept) {
-        const NoteWeight keptWeight = WeightOf(kept.kind);
-        return weight != keptWeight ? weight < keptWeight : offset < kept.offset;
+        return Key(weight, offset) < Key(WeightOf(kept.kind), kept.offset);
+    }
+
+    // The key from which a note is only counted: the last kept note's once
+    // all are kept, above every key before. One comparison for the many
+    // notes of a long text.
+    std::uint64_t countFrom_ = UINT64_MAX;
+    void UpdateCountFrom() {
+        if (keptCount_ == kKept)
+            countFrom_ = Key(WeightOf(kept_.back().kind), kept_.back().offset);
     }
 
     std::array<Note, kKept> kept_;
