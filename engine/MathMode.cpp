@@ -223,18 +223,11 @@ MathOutcome MathEvaluator<Recorder>::Run() {
             currentValue_ = OperandValue(token, context_);
             flow = TakeOperand(tokens_.LookaheadClass(), token.text, tokens_.PreviousEnd());
             break;
-        case '^':
-            // Apart from the others, so that they pay nothing for it; a "^"
-            // level is one this "^" completes, which waits on a "^" below.
-            if (levels_.pendingOperator[level_] == '^' || levels_.openedBy[level_] == '^')
-                [[unlikely]]
-                NotePowerOfPower(token.text, context_);
-            SetOperator(token.kind, token.text);
-            break;
         case '+':
         case '-':
         case '*':
-        case '/': SetOperator(token.kind, token.text); break;
+        case '/':
+        case '^': SetOperator(token.kind, token.text); break;
         case '!': ApplyFactorial(token.text); break;
         case kFunctionClass: ReadFunctionName(token.Function(), token.text); break;
         case '(':
@@ -415,6 +408,8 @@ void MathEvaluator<Recorder>::SetOperator(char op, std::string_view at) {
         previous != context_.text.data() && IsBinaryOperator(previous[-1])) [[unlikely]]
         context_.NoteOperatorReplaced(previous - 1, at);
     CloseLevels(op, at);
+    if (op == '^' && levels_.pendingOperator[level_] == '^') [[unlikely]]
+        NotePowerOfPower(at, context_);
     if (levels_.noOperand[level_]) {
         levels_.value[level_] = 0;
         levels_.noOperand[level_] = false;
