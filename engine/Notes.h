@@ -52,6 +52,10 @@ enum class NoteKind : std::uint8_t {
                     // running value, not on the number typed just before it
     HyperbolicInAngleUnit,  // the name of a hyperbolic function in degrees or gradians
     PowerFromLeft,          // mathematical: from the base to the second "^" of a power of a power
+    FallingFactorial,       // the "!" of a number that is not whole
+    AngleResidue,           // sin, cos or tan of a right angle's multiple outside radians, at
+                            // the name: a rounding residue in place of 0 or "undefined"
+    OutsideDomain,          // acosh below 1, atanh at 1 and beyond: a value, not an error
     // Left out (WeightOf tells which of them change the value).
     UnknownWord,
     OtherCharacter,       // neither a blank, a tab nor a line break
@@ -107,6 +111,9 @@ constexpr NoteWeight WeightOf(NoteKind kind) {
     case NoteKind::RunningValue:
     case NoteKind::HyperbolicInAngleUnit:
     case NoteKind::PowerFromLeft:
+    case NoteKind::FallingFactorial:
+    case NoteKind::AngleResidue:
+    case NoteKind::OutsideDomain:
     case NoteKind::IgnoredInPocketMode:
     case NoteKind::Percent:
     case NoteKind::UnusedOperand:

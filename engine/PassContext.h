@@ -8,6 +8,7 @@
 #include "engine/CharClass.h"
 #include "engine/Evaluation.h"
 #include "engine/Notes.h"
+#include "engine/ValueNotes.h"
 #include "numeric/Fpu.h"
 #include "numeric/Functions.h"
 #include "numeric/Operators.h"
@@ -51,6 +52,9 @@ struct PassContext {
     // The incremental pass's count of the text's lines, which the notes are
     // placed by; without it they are counted from the start.
     LineIndex* lines = nullptr;
+    // The notes made so far that depend on a value (engine/ValueNotes.h):
+    // a chain's step that makes one is no step a replay may take (rule 5).
+    std::uint32_t valueNotes = 0;
 
     // A note on `at`, characters of the pass text. Past the kept notes it is
     // only counted, in line, unless it is a cause: a long text may have many.
@@ -76,6 +80,16 @@ struct PassContext {
     [[gnu::noinline, gnu::cold]] void NoteOperatorReplaced(const char* replaced,
                                                            std::string_view by);
     [[gnu::noinline, gnu::cold]] void NoteOperatorWithoutOperand(const char* op);
+    // A note that depends on a value (engine/ValueNotes.h).
+    [[gnu::noinline, gnu::cold]] void NoteValue(NoteKind kind, std::string_view at) {
+        ++valueNotes;
+        AddNote(kind, at);
+    }
+    [[gnu::noinline, gnu::cold]] void NoteValue(NoteKind kind, std::string_view at,
+                                                FunctionId function, Extended argument) {
+        ++valueNotes;
+        AddNote(kind, at, function, argument);
+    }
     // The operand `operand` (a token, or a group from its "(" or function
     // name to its ")"), which `waiting` takes though it does not follow
     // right after an operator; noted unless it does after all, past what
@@ -144,6 +158,8 @@ inline Extended ApplyFactorial(Extended x, PassContext& context, std::string_vie
     const Extended result = Factorial(x, belowOne);
     if (belowOne) [[unlikely]]
         context.SetError(NoteKind::FactorialBelowOne, at);
+    else if (IsFallingFactorial(x)) [[unlikely]]
+        context.NoteValue(NoteKind::FallingFactorial, at);
     return result;
 }
 
@@ -173,6 +189,9 @@ inline void ApplyFunction(FunctionId id, Extended& value, Extended secondOperand
     value = FunctionValue(id, value, secondOperand, context.inputs.unit, failed);
     if (failed) [[unlikely]]
         context.SetFunctionError(id, argument, name);
+    else if (const auto note = FunctionValueNote(id, argument, value, context.inputs.unit))
+        [[unlikely]]
+        context.NoteValue(*note, name, id, argument);
     // Not the textbook's values: the note depends on the unit alone.
     if (context.inputs.unit != AngleUnit::Radians && IsHyperbolic(id)) [[unlikely]]
         context.AddNote(NoteKind::HyperbolicInAngleUnit, name, id);

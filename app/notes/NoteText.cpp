@@ -388,6 +388,21 @@ std::string NoteText(const Note& note, std::string_view written, char decimalMar
                function.substr(0, function.size() - 1) +
                "“: die Werte aus dem Lehrbuch gibt es nur im Bogenmaß („Rad“)";
     case NoteKind::PowerFromLeft: return PowerFromLeftText(written, quoted);
+    case NoteKind::FallingFactorial: {
+        std::string example = "2,5! = 2,5*1,5 = 3,75";
+        std::ranges::replace(example, ',', decimalMark);
+        return "„!“ einer Zahl, die nicht ganz ist, rechnet das fallende Produkt (" + example +
+               "), nicht die Gammafunktion";
+    }
+    case NoteKind::AngleResidue:
+        return "„" + function + "(" + FormatNumber(note.argument, decimalMark) +
+               ")“ ist ein Rest der Umrechnung in Bogenmaß" +
+               (note.function == FunctionId::Tan ? ": genau gerechnet ist der Tangens hier nicht "
+                                                   "definiert"
+                                                 : ": genau gerechnet ist der Wert 0");
+    case NoteKind::OutsideDomain:
+        return "„" + function + "(" + FormatNumber(note.argument, decimalMark) +
+               ")“ liegt außerhalb des Definitionsbereichs und ergibt trotzdem einen Wert";
     }
     return quoted;
 }
