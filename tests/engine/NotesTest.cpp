@@ -43,7 +43,10 @@ struct NotesCase {
     std::vector<Place> notes;
 };
 
-void PrintTo(const NotesCase& c, std::ostream* os) {
+// A case of a text in a mode, named by both.
+template <class Case>
+requires requires(const Case& c) { c.text, c.mode; }
+void PrintTo(const Case& c, std::ostream* os) {
     *os << "'" << c.text << "' in " << (c.mode == Mode::Math ? "math" : "pocket") << " mode";
 }
 
@@ -292,10 +295,6 @@ struct ReuseCase {
     ReuseHint hint;
 };
 
-void PrintTo(const ReuseCase& c, std::ostream* os) {
-    *os << "'" << c.text << "' in " << (c.mode == Mode::Math ? "math" : "pocket") << " mode";
-}
-
 class ReusedOperand : public testing::TestWithParam<ReuseCase> {};
 
 TEST_P(ReusedOperand, NamesTheWaitingOperatorAndWhatWasMeant) {
@@ -359,10 +358,6 @@ struct SurpriseCase {
     AngleUnit unit;
     std::vector<Place> notes;
 };
-
-void PrintTo(const SurpriseCase& c, std::ostream* os) {
-    *os << "'" << c.text << "' in " << (c.mode == Mode::Math ? "math" : "pocket") << " mode";
-}
 
 class Surprises : public testing::TestWithParam<SurpriseCase> {};
 
