@@ -118,13 +118,19 @@ private:
     PassWork work_;
 };
 
-// The first byte from `from` on where a note's look back for the operator
-// before a token stops (OperatorRightBefore): one that is no blank, tab, line
-// break or "!". A look back for a term's start or a function's name that
+// The first byte from `from` on where every look back of a note stops: one
+// that is no blank, tab, line break, "!", other character, letter, digit,
+// point, bracket or ";" (which the pocket mode passes over). Those are what a look back passes, for
+// the operator before a token (OperatorRightBefore) or before the number before it
+// (RunningValueBefore, FindReusedOperand). A look back for a term's start or a function's name that
 // finds its place after this byte has read no byte before it either.
 inline std::size_t LookBackStop(std::string_view text, std::size_t from) {
-    while (from < text.size() && (ClassOf(text[from]) == kOtherClass || text[from] == '!'))
-        ++from;
+    for (; from < text.size(); ++from) {
+        const char kind = ClassOf(text[from]);
+        if (kind != kOtherClass && kind != kStrayClass && kind != kWordClass &&
+            kind != kNumberClass && kind != '!' && kind != '(' && kind != ')' && kind != ';')
+            break;
+    }
     return from;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Notes.h"
+#include "engine/ValueNotes.h"
 #include "numeric/Extended.h"
 #include "numeric/Fpu.h"
 #include "numeric/Functions.h"
@@ -87,17 +88,24 @@ struct Chain {
 [[gnu::noinline]] inline Extended ReplayRareStep(const ChainStep& step, Extended value,
                                                  AngleUnit unit, bool& stops) {
     bool error = false;
+    // Where the recording made no note of the value, the replay's may.
+    bool noted = false;
+    const Extended before = value;
     switch (step.op) {
     case '^': return Power(value, step.Operand());
-    case ChainStep::kFactorial: value = Factorial(value, error); break;
+    case ChainStep::kFactorial:
+        value = Factorial(value, error);
+        noted = !error && IsFallingFactorial(before);
+        break;
     case ChainStep::kFunction:
         // As ApplyFunction: a fault pending from before is not the function's.
         fpu::ThrowIfFaulted();
         value = FunctionValue(step.Function(), value, 0, unit, error);
+        noted = !error && FunctionValueNote(step.Function(), before, value, unit).has_value();
         break;
     default: stops = true; return value;
     }
-    stops = error && step.FirstError();
+    stops = (error && step.FirstError()) || noted;
     return value;
 }
 

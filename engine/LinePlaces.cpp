@@ -50,6 +50,7 @@ LinePlace LineSweep::At(std::string_view text, std::size_t offset) {
 
 void LineIndex::Edit(TextChange change, std::size_t size) {
     bytesCounted_ = 0;
+    asked_ = {};
     const std::size_t first = std::min({change.firstChange, size_, size});
     const std::size_t tail = std::min({change.unchangedTail, size_ - first, size - first});
     const std::size_t oldTailStart = size_ - tail;
@@ -92,6 +93,14 @@ void LineIndex::Count(std::string_view text, std::size_t at, std::size_t start) 
 }
 
 LinePlace LineIndex::At(std::string_view text, std::size_t offset) {
+    // Notes close behind the last one asked for: on from its place.
+    if (asked_.Position() != 0 && offset >= asked_.Position() &&
+        offset - asked_.Position() < stretch_) {
+        const std::size_t before = asked_.BytesCounted();
+        const LinePlace at = asked_.At(text, offset);
+        bytesCounted_ += asked_.BytesCounted() - before;
+        return at;
+    }
     LinePlace place;
     std::size_t start = 0;
     for (std::size_t i = 0;; ++i) {
@@ -112,9 +121,9 @@ LinePlace LineIndex::At(std::string_view text, std::size_t offset) {
             place.lineStart = stretch.lineStart;
         start = stretch.end;
     }
-    LineSweep sweep(start, place);
-    const LinePlace at = sweep.At(text, offset);
-    bytesCounted_ += sweep.BytesCounted();
+    asked_ = LineSweep(start, place);
+    const LinePlace at = asked_.At(text, offset);
+    bytesCounted_ += asked_.BytesCounted();
     return at;
 }
 

@@ -82,6 +82,9 @@ private:
     std::size_t stretch_;
     std::size_t size_ = 0;
     std::vector<Stretch> stretches_;
+    // The sweep to the offset asked for last in this text, which the next
+    // note goes on from: a pass keeps many notes close together.
+    LineSweep asked_;
     std::size_t bytesCounted_ = 0;
 };
 

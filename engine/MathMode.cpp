@@ -98,6 +98,13 @@ constexpr char kArgumentOpener = ';';
         context.AddNote(NoteKind::FunctionNotApplied, name);
 }
 
+// A "^" that takes a power to a power, which is worked from the left.
+[[gnu::noinline, gnu::cold]] void NotePowerOfPower(std::string_view at, PassContext& context) {
+    const std::string_view power = PowerOfPowerBefore(context.text, at);
+    if (!power.empty())
+        context.AddNote(NoteKind::PowerFromLeft, power);
+}
+
 // The evaluator's own state is a handful of scalars that stay in registers
 // while the loop runs, as long as its address never escapes: the levels are
 // kept apart, and every step is inlined into Run (forced: left to itself,
@@ -134,7 +141,10 @@ private:
     [[gnu::always_inline]] inline Flow OpenLevel(char opener, Extended value, bool noOperand,
                                                  std::string_view at);
     [[gnu::always_inline]] inline Flow OpenBracketLevel(char opener, std::string_view at);
-    [[gnu::always_inline]] inline Flow TakeOperand(char lookahead, std::string_view at);
+    // `previousEnd`: where the scan for the operand started, or where the
+    // group starts (compared with operatorEnd_).
+    [[gnu::always_inline]] inline Flow TakeOperand(char lookahead, std::string_view at,
+                                                   const char* previousEnd);
     [[gnu::always_inline]] inline Flow CloseParenthesis(std::string_view at);
     [[gnu::always_inline]] inline void CloseLevels(char delimiter, std::string_view at);
     [[gnu::always_inline]] inline void CompleteLevel(std::string_view at);
@@ -175,6 +185,9 @@ private:
     int level_ = 0;
     bool functionAwaiting_ = false;
     Extended currentValue_ = 0;
+    // Where the last operator token ended: an operand or group that starts
+    // there follows it, the usual case, which needs no look back.
+    const char* operatorEnd_ = nullptr;
 };
 
 template <class Recorder>
@@ -208,7 +221,7 @@ MathOutcome MathEvaluator<Recorder>::Run() {
         case kNumberClass:
         case kValueNameClass:
             currentValue_ = OperandValue(token, context_);
-            flow = TakeOperand(tokens_.LookaheadClass(), token.text);
+            flow = TakeOperand(tokens_.LookaheadClass(), token.text, tokens_.PreviousEnd());
             break;
         case '+':
         case '-':
@@ -288,8 +301,8 @@ typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::OpenBracketLevel
 // Hands currentValue_ to the current level. The waiting operation is deferred
 // to a new level when the lookahead binds tighter than it.
 template <class Recorder>
-typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::TakeOperand(char lookahead,
-                                                                            std::string_view at) {
+typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::TakeOperand(
+    char lookahead, std::string_view at, const char* previousEnd) {
     if (levels_.noOperand[level_]) {
         levels_.value[level_] = currentValue_;
         levels_.noOperand[level_] = false;
@@ -297,6 +310,8 @@ typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::TakeOperand(char
     }
     const char waiting = levels_.pendingOperator[level_];
     const int waitingRank = Rank(waiting);
+    if (waitingRank > 0 && previousEnd != operatorEnd_) [[unlikely]]
+        context_.NoteOperandReused(at, waiting, false);
     if (waitingRank > 0 && Rank(lookahead) > waitingRank)
         return OpenLevel(waiting, currentValue_, false, at);
     if (waitingRank == 0) [[unlikely]]
@@ -351,12 +366,18 @@ typename MathEvaluator<Recorder>::Flow MathEvaluator<Recorder>::CloseParenthesis
             // A call: the name right before its "(".
             if (levels_.functionAt[level_] + name.size() == BlanksBefore(context_.text, groupStart))
                 groupStart = levels_.functionAt[level_];
+            else [[unlikely]]
+                context_.AddNote(
+                    NoteKind::FunctionReach,
+                    context_.text.substr(levels_.functionAt[level_],
+                                         OffsetOf(at) + 1 - levels_.functionAt[level_]),
+                    *function);
         } else {
             NoteFunctionNotApplied(groupStart, context_);
         }
     }
-    return TakeOperand(tokens_.LookaheadClass(),
-                       {context_.text.data() + groupStart, OffsetOf(at) + 1 - groupStart});
+    const char* group = context_.text.data() + groupStart;
+    return TakeOperand(tokens_.LookaheadClass(), {group, OffsetOf(at) + 1 - groupStart}, group);
 }
 
 // Completes the deferred levels of rank from "^" down to the delimiter's own
@@ -387,11 +408,14 @@ void MathEvaluator<Recorder>::SetOperator(char op, std::string_view at) {
         previous != context_.text.data() && IsBinaryOperator(previous[-1])) [[unlikely]]
         context_.NoteOperatorReplaced(previous - 1, at);
     CloseLevels(op, at);
+    if (op == '^' && levels_.pendingOperator[level_] == '^') [[unlikely]]
+        NotePowerOfPower(at, context_);
     if (levels_.noOperand[level_]) {
         levels_.value[level_] = 0;
         levels_.noOperand[level_] = false;
     }
     levels_.pendingOperator[level_] = op;
+    operatorEnd_ = tokens_.Cursor();
 }
 
 template <class Recorder>

@@ -11,9 +11,10 @@ namespace zahlbrett {
 
 void PassNotes::Add(const Note& note) {
     const bool cause = IsCause(note.kind);
+    const NoteWeight weight = WeightOf(note.kind);
     if (keptCount_ == kKept) {
         ++more_;
-        if (!cause && kept_.back().offset <= note.offset)
+        if (!cause && !Before(weight, note.offset, kept_.back()))
             return;
         --keptCount_;
     }
@@ -21,14 +22,15 @@ void PassNotes::Add(const Note& note) {
     // token that finds them (an open "(" at the end), so they are sorted in.
     auto* end = kept_.begin() + keptCount_;
     auto* at = cause ? kept_.begin()
-                     : std::upper_bound(kept_.begin() + causeCount_, end, note.offset,
-                                        [](std::size_t offset, const Note& kept) {
-                                            return offset < kept.offset;
+                     : std::upper_bound(kept_.begin() + causeCount_, end, note,
+                                        [weight](const Note& added, const Note& kept) {
+                                            return Before(weight, added.offset, kept);
                                         });
     std::move_backward(at, end, end + 1);
     *at = note;
     ++keptCount_;
     causeCount_ += cause;
+    UpdateCountFrom();
 }
 
 void PassNotes::Place(std::string_view text, LineIndex* lines) {

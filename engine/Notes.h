@@ -19,7 +19,8 @@ class LineIndex;
 
 // What a pass says beside its outcome: why it shows "Error" or "Fehler", and
 // where it read the text otherwise than written or left a part of it out.
-// Which of them can arise depends on the mode.
+// Which of them can arise depends on the mode; the order here is no order of
+// importance (WeightOf).
 enum class NoteKind : std::uint8_t {
     // The first cause of "Error".
     DivisionByZero,           // at the divisor, or at the token that completed a deferred "/"
@@ -29,7 +30,7 @@ enum class NoteKind : std::uint8_t {
     TooDeep,                  // mathematical: the token that needed a level above 99
     // "Fehler".
     UnmatchedParenthesis,  // mathematical: a ")" with no "(" open
-    // Read otherwise than written.
+    // Read otherwise than written, or not as a textbook reads it.
     SecondDecimalPoint,      // the number token: read up to its second point, as a whole number
     PointBeforeThreeDigits,  // the number token, such as "3.500" while the mark is ","
     PrecedenceEnded,         // mathematical: the words and characters after an operand that kept
@@ -39,7 +40,19 @@ enum class NoteKind : std::uint8_t {
     FunctionNotApplied,      // mathematical: the name; no ")" applies it
     FunctionBeforeValue,     // pocket: the name, read before any value: it works on 0
     OneArgument,             // max or min at its name: compared with `argument`
-    // No effect.
+    OperandReused,  // the operand, with no operator before it, that the waiting `operators[0]`
+                    // takes; `operators[1]` the ReuseHint (from the number before where that
+                    // is part of what was meant)
+    FunctionReach,  // mathematical: from a function's name to the ")" of a later bracket it took
+    RunningValue,   // pocket: from the operator before a function or "!" to it: it works on the
+                    // running value, not on the number typed just before it
+    HyperbolicInAngleUnit,  // the name of a hyperbolic function in degrees or gradians
+    PowerFromLeft,          // mathematical: from the base to the second "^" of a power of a power
+    FallingFactorial,       // the "!" of a number that is not whole
+    AngleResidue,           // sin, cos or tan of a right angle's multiple outside radians, at
+                            // the name: a rounding residue in place of 0 or "undefined"
+    OutsideDomain,          // acosh below 1, atanh at 1 and beyond: a value, not an error
+    // Left out (WeightOf tells which of them change the value).
     UnknownWord,
     OtherCharacter,       // neither a blank, a tab nor a line break
     Percent,              // a "%"
@@ -48,7 +61,24 @@ enum class NoteKind : std::uint8_t {
                           // `function` if one applies
     OpenAtEnd,            // mathematical: from where the part left out begins to the outermost
                           // "(" or ";" still open at the end
-    IgnoredInPocketMode,  // pocket: "(", ")", ";" and a typed "="
+    IgnoredInPocketMode,  // pocket: "(", ")" and ";"
+    EqualsInPocketMode,   // pocket: a typed "="
+};
+
+// What kind of text made an operand take the operator still waiting, and so
+// what was likely meant: digits grouped by a blank ("1 299,50"), a power of
+// ten written with "e" ("1e3"), a typed "=" taken as the end of a sum, an
+// empty bracket (worth 0), a product written without "*" ("2pi", "2(3+4)"),
+// a sign that is no operator ("×", ":"), or a new line of figures.
+enum class ReuseHint : char {
+    None = 0,
+    DigitGroups = 'g',
+    PowerOfTen = 'e',
+    Equals = '=',
+    EmptyBracket = '0',
+    Product = 'x',
+    SignLookalike = 'o',
+    NewLine = 'n',
 };
 
 // What a note tells its reader: why the outcome is "Error" or "Fehler", that
@@ -63,8 +93,7 @@ constexpr NoteWeight WeightOf(NoteKind kind) {
     case NoteKind::FactorialWithoutOperand:
     case NoteKind::FunctionFailed:
     case NoteKind::TooDeep:
-    case NoteKind::UnmatchedParenthesis:
-        return NoteWeight::Cause;
+    case NoteKind::UnmatchedParenthesis: return NoteWeight::Cause;
     case NoteKind::SecondDecimalPoint:
     case NoteKind::PointBeforeThreeDigits:
     case NoteKind::PrecedenceEnded:
@@ -73,15 +102,22 @@ constexpr NoteWeight WeightOf(NoteKind kind) {
     case NoteKind::FunctionNotApplied:
     case NoteKind::FunctionBeforeValue:
     case NoteKind::OneArgument:
+    case NoteKind::OperandReused:
+    case NoteKind::FunctionReach:
+    case NoteKind::RunningValue:
+    case NoteKind::HyperbolicInAngleUnit:
+    case NoteKind::PowerFromLeft:
+    case NoteKind::FallingFactorial:
+    case NoteKind::AngleResidue:
+    case NoteKind::OutsideDomain:
+    case NoteKind::IgnoredInPocketMode:
     case NoteKind::Percent:
     case NoteKind::UnusedOperand:
     case NoteKind::UnusedArguments:
-    case NoteKind::OpenAtEnd:
-        return NoteWeight::ChangesValue;
+    case NoteKind::OpenAtEnd: return NoteWeight::ChangesValue;
     case NoteKind::UnknownWord:
     case NoteKind::OtherCharacter:
-    case NoteKind::IgnoredInPocketMode:
-        return NoteWeight::Skip;
+    case NoteKind::EqualsInPocketMode: return NoteWeight::Skip;
     }
     return NoteWeight::Skip;
 }
@@ -103,13 +139,20 @@ struct Note {
     std::array<char, 2> operators = {};
 };
 
-// The first few notes and how many more there were: the causes of "Error"
-// and "Fehler" first (a ")" that ends the pass before the error it follows),
-// then the others in text order. Kept without allocation: the pass carries
-// it, and a checkpoint keeps it.
+// The notes of a pass in the order a reader needs them, and how many more
+// there were: the causes of "Error" and "Fehler" first (a ")" that ends the
+// pass before the error it follows), then the notes that changed the value,
+// then the harmless skips, each group in text order. Kept without
+// allocation: the pass carries it, and each checkpoint and chain keeps a
+// copy.
 class PassNotes {
 public:
-    static constexpr std::size_t kKept = 4;
+    // More than a reader goes through: a text with more notes is pasted
+    // data, whose kept notes show what is wrong with it and whose rest is
+    // counted. Each kept note costs sizeof(Note), 64 bytes, in the outcome
+    // and in every checkpoint and chain, one of each per 64 KiB of text:
+    // 2 KiB there, 3 % of the spacing.
+    static constexpr std::size_t kKept = 32;
 
     // Only the count is set: the notes are written as they come. A copy
     // takes the kept notes only, so copying an outcome with none costs
@@ -119,6 +162,7 @@ public:
     // rather than copying their chains.
     PassNotes(const PassNotes& other) noexcept { *this = other; }
     PassNotes& operator=(const PassNotes& other) noexcept {
+        countFrom_ = other.countFrom_;
         keptCount_ = other.keptCount_;
         causeCount_ = other.causeCount_;
         more_ = other.more_;
@@ -130,23 +174,24 @@ public:
     std::size_t Total() const { return keptCount_ + more_; }
     bool Empty() const { return Total() == 0; }
 
-    // Keeps `note` if it is a cause or among the first others in text order.
+    // Keeps `note` if it is a cause or among the first kKept in the order
+    // above, dropping the last kept one if need be.
     void Add(const Note& note);
 
-    // Counts a note at `offset` that is no cause if it would not be kept,
-    // without making it: most notes of a long text come after the kept ones.
-    // (A pass has two causes at most, so the last kept is no cause.)
-    bool CountIfBeyondKept(std::size_t offset) {
-        if (keptCount_ < kKept || offset < kept_.back().offset)
+    // Counts a note of `kind` at `offset` that is no cause if it would not be
+    // kept, without making it: most notes of a long text come after the kept
+    // ones. (A pass has two causes at most, so the last kept is no cause.)
+    bool CountIfBeyondKept(NoteKind kind, std::size_t offset) {
+        if (Key(WeightOf(kind), offset) < countFrom_)
             return false;
         ++more_;
         return true;
     }
 
     // Adds the notes of a later stretch of the text, as if they were made
-    // here: each lies after every note here, but for one placed before the
-    // token that found it, and its causes were found after these, in the
-    // reverse of their order in `later`.
+    // here: the kept ones are those first in the order above whichever way
+    // they came, and the causes of `later` were found after these, in the
+    // reverse of their order there.
     void AddLater(const PassNotes& later) {
         for (std::size_t i = later.causeCount_; i > 0; --i)
             Add(later.kept_[i - 1]);
@@ -160,6 +205,7 @@ public:
     void MovePlaces(Move move) {
         for (Note& note : std::span<Note>(kept_.data(), keptCount_))
             note.offset = move(note.offset);
+        UpdateCountFrom();
     }
 
     // Sets line and column of the kept notes in `text`, the pass text,
@@ -169,6 +215,25 @@ public:
     friend bool operator==(const PassNotes& x, const PassNotes& y);
 
 private:
+    // The place of a note that is no cause in the order of the kept ones,
+    // as one number: its weight, then its offset (below 2^56 in any text).
+    static std::uint64_t Key(NoteWeight weight, std::size_t offset) {
+        return (static_cast<std::uint64_t>(weight) << 56) | offset;
+    }
+    // Whether a note of `weight` at `offset` that is no cause comes before `kept`.
+    static bool Before(NoteWeight weight, std::size_t offset, const Note& kept) {
+        return Key(weight, offset) < Key(WeightOf(kept.kind), kept.offset);
+    }
+
+    // The key from which a note is only counted: the last kept note's once
+    // all are kept, above every key before. One comparison for the many
+    // notes of a long text.
+    std::uint64_t countFrom_ = UINT64_MAX;
+    void UpdateCountFrom() {
+        if (keptCount_ == kKept)
+            countFrom_ = Key(WeightOf(kept_.back().kind), kept_.back().offset);
+    }
+
     std::array<Note, kKept> kept_;
     std::uint8_t keptCount_ = 0;
     // The causes lead kept_, the last found first.

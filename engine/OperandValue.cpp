@@ -19,7 +19,8 @@ Extended NamedValue(ValueName name, const Variables& variables) {
 
 void NotePointBeforeThreeDigits(const Token& token, PassContext& context) {
     const std::size_t point = token.text.size() - 4;
-    if (point > 0 && token.text[point] == '.')
+    // "0.125" has no thousands to group.
+    if (point > 0 && token.text[point] == '.' && token.digits.whole >= 1000)
         context.AddNote(NoteKind::PointBeforeThreeDigits, token.text);
 }
 

@@ -14,11 +14,15 @@ void PassContext::KeepNote(NoteKind kind, std::string_view at) {
 
 void PassContext::AddNote(NoteKind kind, std::string_view at, FunctionId function,
                           Extended argument) {
+    if (!IsCause(kind) && notes.CountIfBeyondKept(kind, Offset(at)))
+        return;
     notes.Add({kind, true, function, static_cast<std::uint32_t>(at.size()),
                static_cast<std::size_t>(at.data() - text.data()), 0, 0, argument});
 }
 
 void PassContext::AddNote(NoteKind kind, std::string_view at, char first, char second) {
+    if (!IsCause(kind) && notes.CountIfBeyondKept(kind, Offset(at)))
+        return;
     notes.Add({kind,
                false,
                FunctionId{},
@@ -31,6 +35,9 @@ void PassContext::AddNote(NoteKind kind, std::string_view at, char first, char s
 }
 
 void PassContext::NoteOperatorReplaced(const char* replaced, std::string_view by) {
+    // "2+-3" is 2-3, as meant.
+    if (*replaced == '+' && by.front() == '-')
+        return;
     AddNote(NoteKind::OperatorReplaced,
             {replaced, static_cast<std::size_t>(by.data() + by.size() - replaced)}, *replaced,
             by.front());
@@ -38,6 +45,14 @@ void PassContext::NoteOperatorReplaced(const char* replaced, std::string_view by
 
 void PassContext::NoteOperatorWithoutOperand(const char* op) {
     AddNote(NoteKind::OperatorWithoutOperand, {op, 1});
+}
+
+void PassContext::FindOperandReused(std::string_view operand, char waiting, bool pocket) {
+    const auto gap = ReusedOperandGap(text, operand, pocket);
+    if (!gap || notes.CountIfBeyondKept(NoteKind::OperandReused, EarliestReusedNote(text, *gap)))
+        return;
+    const ReusedOperand reused = DescribeReusedOperand(text, operand, *gap);
+    AddNote(NoteKind::OperandReused, reused.at, waiting, static_cast<char>(reused.hint));
 }
 
 std::string_view DivisorBefore(std::string_view text, std::string_view end) {

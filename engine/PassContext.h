@@ -5,8 +5,10 @@
 
 #include <string_view>
 
+#include "engine/CharClass.h"
 #include "engine/Evaluation.h"
 #include "engine/Notes.h"
+#include "engine/ValueNotes.h"
 #include "numeric/Fpu.h"
 #include "numeric/Functions.h"
 #include "numeric/Operators.h"
@@ -50,13 +52,18 @@ struct PassContext {
     // The incremental pass's count of the text's lines, which the notes are
     // placed by; without it they are counted from the start.
     LineIndex* lines = nullptr;
+    // The notes made so far that depend on a value (engine/ValueNotes.h):
+    // a chain's step that makes one is no step a replay may take (rule 5).
+    std::uint32_t valueNotes = 0;
 
     // A note on `at`, characters of the pass text. Past the kept notes it is
     // only counted, in line, unless it is a cause: a long text may have many.
     void AddNote(NoteKind kind, std::string_view at) {
-        if (IsCause(kind) ||
-            !notes.CountIfBeyondKept(static_cast<std::size_t>(at.data() - text.data())))
+        if (IsCause(kind) || !notes.CountIfBeyondKept(kind, Offset(at)))
             KeepNote(kind, at);
+    }
+    std::size_t Offset(std::string_view at) const {
+        return static_cast<std::size_t>(at.data() - text.data());
     }
     [[gnu::noinline, gnu::cold]] void AddNote(NoteKind kind, std::string_view at,
                                               FunctionId function, Extended argument = 0);
@@ -73,6 +80,35 @@ struct PassContext {
     [[gnu::noinline, gnu::cold]] void NoteOperatorReplaced(const char* replaced,
                                                            std::string_view by);
     [[gnu::noinline, gnu::cold]] void NoteOperatorWithoutOperand(const char* op);
+    // A note that depends on a value (engine/ValueNotes.h).
+    [[gnu::noinline, gnu::cold]] void NoteValue(NoteKind kind, std::string_view at) {
+        ++valueNotes;
+        AddNote(kind, at);
+    }
+    [[gnu::noinline, gnu::cold]] void NoteValue(NoteKind kind, std::string_view at,
+                                                FunctionId function, Extended argument) {
+        ++valueNotes;
+        AddNote(kind, at, function, argument);
+    }
+    // The operand `operand` (a token, or a group from its "(" or function
+    // name to its ")"), which `waiting` takes though it does not follow
+    // right after an operator; noted unless it does after all, past what
+    // changes nothing. `pocket`: see FindReusedOperand.
+    //
+    // A long text may reuse operands all along ("12+3 45+6 78"): most come
+    // after a number and blanks, and behind the kept notes, so they are
+    // counted here, without finding what was meant. The note would start no
+    // earlier than three digits before the blanks (ReuseHint::DigitGroups).
+    void NoteOperandReused(std::string_view operand, char waiting, bool pocket) {
+        const char* before = operand.data();
+        while (before != text.data() && before[-1] == ' ')
+            --before;
+        const auto earliest = static_cast<std::size_t>(before - text.data());
+        if (before != operand.data() && earliest > 3 && ClassOf(before[-1]) == kNumberClass &&
+            notes.CountIfBeyondKept(NoteKind::OperandReused, earliest - 3))
+            return;
+        FindOperandReused(operand, waiting, pocket);
+    }
 
     // Sets the error flag; the first cause of an error is noted.
     void SetError(NoteKind cause, std::string_view at) {
@@ -88,6 +124,8 @@ struct PassContext {
 
 private:
     [[gnu::noinline, gnu::cold]] void KeepNote(NoteKind kind, std::string_view at);
+    [[gnu::noinline, gnu::cold]] void FindOperandReused(std::string_view operand, char waiting,
+                                                        bool pocket);
 };
 
 // The divisor of the "/" whose right operand ends before `end`, the token
@@ -120,12 +158,27 @@ inline Extended ApplyFactorial(Extended x, PassContext& context, std::string_vie
     const Extended result = Factorial(x, belowOne);
     if (belowOne) [[unlikely]]
         context.SetError(NoteKind::FactorialBelowOne, at);
+    else if (IsFallingFactorial(x)) [[unlikely]]
+        context.NoteValue(NoteKind::FallingFactorial, at);
     return result;
 }
 
 // Applies a function to `value` in place (FunctionValue); its own faults
 // make an error, a fault pending from before it is thrown. `name`: the
 // function's name in the pass text.
+// The hyperbolic functions, which follow the angle unit like the circular ones.
+constexpr bool IsHyperbolic(FunctionId id) {
+    switch (id) {
+    case FunctionId::Sinh:
+    case FunctionId::Cosh:
+    case FunctionId::Tanh:
+    case FunctionId::Asinh:
+    case FunctionId::Acosh:
+    case FunctionId::Atanh: return true;
+    default: return false;
+    }
+}
+
 inline void ApplyFunction(FunctionId id, Extended& value, Extended secondOperand,
                           PassContext& context, std::string_view name) {
     // A fault from before the function is not the function's own.
@@ -136,6 +189,12 @@ inline void ApplyFunction(FunctionId id, Extended& value, Extended secondOperand
     value = FunctionValue(id, value, secondOperand, context.inputs.unit, failed);
     if (failed) [[unlikely]]
         context.SetFunctionError(id, argument, name);
+    else if (const auto note = FunctionValueNote(id, argument, value, context.inputs.unit))
+        [[unlikely]]
+        context.NoteValue(*note, name, id, argument);
+    // Not the textbook's values: the note depends on the unit alone.
+    if (context.inputs.unit != AngleUnit::Radians && IsHyperbolic(id)) [[unlikely]]
+        context.AddNote(NoteKind::HyperbolicInAngleUnit, name, id);
 }
 
 }  // namespace zahlbrett

@@ -22,6 +22,18 @@ namespace {
         context.AddNote(NoteKind::OneArgument, name, function, 0);
 }
 
+// A function or "!" at `at` after an operator, or after an operand that an
+// operator took, works on the running value, not on what the text seems to say.
+[[gnu::noinline]] void NoteRunningValue(std::string_view at, PassContext& context) {
+    const std::string_view from = RunningValueBefore(context.text, at);
+    if (from.empty())
+        return;
+    if (ClassOf(at.front()) == kWordClass)
+        context.AddNote(NoteKind::RunningValue, from, ClassifyWord(at).Function());
+    else
+        context.AddNote(NoteKind::RunningValue, from);
+}
+
 template <class Recorder>
 [[gnu::always_inline]] inline Extended RunLoop(std::string_view text, std::size_t position,
                                                PocketState state, PassContext& context,
@@ -30,6 +42,9 @@ template <class Recorder>
     Extended running = state.running;
     char pendingOperator = state.pendingOperator;
     bool noOperand = state.noOperand;
+    // Where the last operator token ended: an operand whose scan starts
+    // there follows it, the usual case, which needs no look back.
+    const char* operatorEnd = nullptr;
     for (;;) {
         if constexpr (Recorder::kRecords) {
             if (recorder.Due(tokens.Cursor())) [[unlikely]] {
@@ -53,10 +68,14 @@ template <class Recorder>
                 running = operand;
                 noOperand = false;
             } else {
-                if (pendingOperator == 0) [[unlikely]]
+                if (pendingOperator == 0) [[unlikely]] {
                     context.AddNote(NoteKind::UnusedOperand, token.text);
-                else if constexpr (Recorder::kRecordsSteps)
-                    recorder.Step(pendingOperator, operand);
+                } else {
+                    if (tokens.PreviousEnd() != operatorEnd) [[unlikely]]
+                        context.NoteOperandReused(token.text, pendingOperator, true);
+                    if constexpr (Recorder::kRecordsSteps)
+                        recorder.Step(pendingOperator, operand);
+                }
                 ApplyOperator(running, pendingOperator, operand, context, token.text);
             }
             break;
@@ -73,6 +92,8 @@ template <class Recorder>
             running = currentValue;
             if (noOperand || kFunctions[token.name].takesFurtherArguments) [[unlikely]]
                 NoteFunction(token.text, token.Function(), noOperand, context);
+            if (!noOperand)
+                NoteRunningValue(token.text, context);
             break;
         }
         case '+':
@@ -88,6 +109,7 @@ template <class Recorder>
                 noOperand = false;
             }
             pendingOperator = token.kind;
+            operatorEnd = tokens.Cursor();
             break;
         case '!':
             if (noOperand)
@@ -98,6 +120,7 @@ template <class Recorder>
                 running = ApplyFactorial(running, context, token.text);
                 if constexpr (Recorder::kRecordsSteps)
                     recorder.AfterTestedStep();
+                NoteRunningValue(token.text, context);
             }
             break;
         case kEndClass:
@@ -106,7 +129,7 @@ template <class Recorder>
                     context.NoteOperatorWithoutOperand(op);
                 return running;
             }
-            context.AddNote(NoteKind::IgnoredInPocketMode, token.text);
+            context.AddNote(NoteKind::EqualsInPocketMode, token.text);
             break;
         case '(':
         case ')':

@@ -240,11 +240,13 @@ public:
     void Step(char op, Extended operand) { steps_.push_back(ChainStep::Of(op, operand)); }
     void TestedStep(char op, FunctionId function) {
         steps_.push_back(ChainStep::Tested(op, function, !context_.errorFlag));
+        valueNotesBefore_ = context_.valueNotes;
     }
-    // The step reported last made the first cause of an error: its note
-    // holds the value's doing (rule 5).
+    // The step reported last made the first cause of an error or a note of
+    // its value: the note holds the value's doing (rule 5).
     void AfterTestedStep() {
-        if (steps_.back().FirstError() && context_.errorFlag)
+        if ((steps_.back().FirstError() && context_.errorFlag) ||
+            context_.valueNotes != valueNotesBefore_)
             steps_.back().op = ChainStep::kStop;
     }
     void Reached(int level) { levelReached_ = std::max(levelReached_, level); }
@@ -255,6 +257,7 @@ private:
     const PassContext& context_;
     std::vector<ChainStep>& steps_;
     int& levelReached_;
+    std::uint32_t valueNotesBefore_ = 0;
 };
 
 }  // namespace zahlbrett

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "engine/CharClass.h"
+#include "engine/Notes.h"
 
 // The text around a token, as the notes need it: the token before it, where
 // a term starts, which function name came last. The modes keep no places of
@@ -72,6 +74,38 @@ inline bool MayFollowOperator(std::string_view text, const char* previousEnd) {
     return previousEnd != text.data() &&
            (IsBinaryOperator(previousEnd[-1]) || previousEnd[-1] == '!');
 }
+
+// For an operand at `operand` that a waiting operator takes: where the text
+// between it and the token before starts, past blanks, line breaks, "!",
+// other characters and words that name no value; none if that token is an
+// operator after all, so the operand is not reused. `pocket`: a function
+// name there is an operation of its own, not passed over, and brackets and
+// ";" are passed over, as the pocket mode passes over them.
+std::optional<std::size_t> ReusedOperandGap(std::string_view text, std::string_view operand,
+                                            bool pocket);
+
+// The first byte that DescribeReusedOperand's note may start at, for a gap
+// from `gap` on: the number or word before the gap.
+std::size_t EarliestReusedNote(std::string_view text, std::size_t gap);
+
+// The characters of the note on a reused operand, from where what was
+// likely meant starts, and what that was.
+struct ReusedOperand {
+    std::string_view at;
+    ReuseHint hint = ReuseHint::None;
+};
+ReusedOperand DescribeReusedOperand(std::string_view text, std::string_view operand,
+                                    std::size_t gap);
+
+// In the pocket mode, the function or "!" at `at` works on the running
+// value: where that is not what the text seems to say, because an operator
+// stands right before it or before the operand right before it, the
+// characters from that operator to `at`; empty otherwise.
+std::string_view RunningValueBefore(std::string_view text, std::string_view at);
+
+// The second "^" at `at` follows a power whose exponent it takes to a power
+// in turn: the characters from that power's base to `at`; empty otherwise.
+std::string_view PowerOfPowerBefore(std::string_view text, std::string_view at);
 
 // Where the term that ends at `end` starts: behind the nearest operator of a
 // rank up to `rank` outside the brackets it holds, or behind a "(", ";" or

@@ -63,8 +63,10 @@ bool SetOption(EvalOptions& options, std::string_view option, std::string_view v
         return Assign(options.mode, Named(kModes, value));
     if (option == "--unit")
         return Assign(options.unit, Named(kUnits, value));
-    if (option == "--mark")
+    if (option == "--mark") {
+        options.noteMark = Named(kDecimalMarks, value).value_or(0);
         return Assign(options.decimalMark, Named(kDecimalMarks, value));
+    }
     options.variableTexts[*VariableIndex(option)] = value;
     return true;
 }
@@ -187,11 +189,15 @@ std::string_view UsageText() {
            "argument that starts with \"-\" and a letter is an option; after \"--\", every\n"
            "argument is an EXPRESSION.\n"
            "\n"
-           "With --notes, each note is one line N:LINE:COLUMN: TEXT, in German: N counts\n"
-           "the evaluated texts from 1, LINE and COLUMN are the place in that text. A\n"
-           "variable text read otherwise than written has its letter in place of N and\n"
-           "comes before the first output line. Beyond the first four notes of a text,\n"
-           "one line N: ... tells how many more there are.\n"
+           "With --notes, each note is one line N:LINE:COLUMN: WEIGHT: TEXT, in German:\n"
+           "N counts the evaluated texts from 1, LINE and COLUMN are the place in that\n"
+           "text; WEIGHT is \"ursache\" (why it is Error or Fehler), \"warnung\" (the\n"
+           "value is not what the text seems to say) or \"hinweis\" (something harmless\n"
+           "was skipped), and the notes come in that order. A variable text read\n"
+           "otherwise than written has its letter in place of N and comes before the\n"
+           "first output line. Beyond the first 32 notes of a text, one line N: ...\n"
+           "tells how many more there are. The notes take the decimal mark of the\n"
+           "locale (LC_NUMERIC) unless --mark sets one, as the window does.\n"
            "\n"
            "Exit status: 0 done, 1 reading or writing failed, 2 a variable text faults,\n"
            "64 bad usage.\n";

@@ -17,7 +17,12 @@ namespace zahlbrett::eval {
 struct EvalOptions {
     Mode mode = Mode::Math;
     AngleUnit unit = AngleUnit::Degrees;
+    // The decimal mark of the results, "." unless --mark says otherwise, since
+    // scripts read them.
     char decimalMark = '.';
+    // The decimal mark of the notes: --mark's, or 0 where the locale's is to
+    // be taken (LocaleDecimalMark), as the window's notes take it.
+    char noteMark = 0;
     // The texts typed into the variable fields a to d; an empty text reads as 0.
     std::array<std::string_view, kVariables.size()> variableTexts;
     // Whether each text's notes go to standard error.

@@ -23,6 +23,7 @@
 #include "tools/Escapes.h"
 #include "tools/FieldText.h"
 #include "tools/LineReader.h"
+#include "tools/LocaleMark.h"
 #include "tools/NoteLines.h"
 #include "tools/OutcomeLine.h"
 #include "tools/OutputBuffer.h"
@@ -59,7 +60,7 @@ public:
             text = field;
         }
         const PassOutcome outcome = EvaluatePass(
-            text, options_.mode, PassInputs{options_.unit, variables_, options_.decimalMark});
+            text, options_.mode, PassInputs{options_.unit, variables_, options_.noteMark});
         if (outcome.kind == PassOutcome::Kind::Value) {
             // The usual line, written without a string of its own.
             char line[kMaxNumberTextLength + 1];
@@ -77,7 +78,7 @@ public:
             noteLines_.clear();
             eval::AppendNoteLines(noteLines_, {label, labelEnd}, text,
                                   field.empty() ? std::string_view() : typed, outcome.notes,
-                                  options_.decimalMark);
+                                  options_.noteMark);
             notes_.Append(noteLines_);
         }
     }
@@ -111,8 +112,9 @@ private:
     std::size_t evaluated_ = 0;
 };
 
-int Run(const eval::CommandLine& command, const Variables& variables) {
-    Evaluator evaluator(command.options, variables, eval::InputIsUtf8());
+int Run(const eval::CommandLine& command, const eval::EvalOptions& options,
+        const Variables& variables) {
+    Evaluator evaluator(options, variables, eval::InputIsUtf8());
     for (const eval::EvalInput& input : command.inputs) {
         if (input.standardInput)
             evaluator.EvaluateLines();
@@ -144,11 +146,14 @@ int main(int argc, char** argv) {
     case eval::CommandLine::Action::Run: break;
     }
 
+    eval::EvalOptions options = command.options;
+    if (options.noteMark == 0)
+        options.noteMark = eval::LocaleDecimalMark();
     Variables variables;
     try {
-        variables = eval::ReadVariables(command.options);
-        if (command.options.notes) {
-            const std::string notes = eval::VariableNoteLines(command.options);
+        variables = eval::ReadVariables(options);
+        if (options.notes) {
+            const std::string notes = eval::VariableNoteLines(options, eval::InputIsUtf8());
             std::fwrite(notes.data(), 1, notes.size(), stderr);
         }
     } catch (const EMathError& fault) {
@@ -157,7 +162,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        return Run(command, variables);
+        return Run(command, options, variables);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "zahlbrett-eval: %s\n", failure.what());
         return kExitFailure;

@@ -196,7 +196,7 @@ void ResultNotesTest::markAndLineShowEachPass_data() {
     QTest::newRow("nothing to say") << kMathItem << "2+3*4" << Sign::None << "";
     QTest::newRow("a harmless skip: the quiet sign")
         << kMathItem << "PI+2" << Sign::Skipped
-        << "„PI“ ist kein bekannter Name und wird übergangen; gemeint ist wohl „pi“ (in "
+        << "„PI“ ist kein bekanntes Wort und wird übergangen; gemeint ist wohl „pi“ (in "
            "Kleinbuchstaben)";
     QTest::newRow("Fehler: a warning")
         << kMathItem << "2)" << Sign::Warning << "„)“ ohne öffnende Klammer";
@@ -208,8 +208,8 @@ void ResultNotesTest::markAndLineShowEachPass_data() {
         << "„(“ wird in der Rechenart „Taschenrechner“ übergangen (+2 weitere)";
     QTest::newRow("those beyond the kept ones counted too")
         << kMathItem << "%%%%%" << Sign::Warning
-        << "„%“ wird übergangen: Zahlbrett rechnet nicht mit Prozent; 19 % von x ist x*19/100 (+4 "
-           "weitere)";
+        << "„%“ wird übergangen: Zahlbrett rechnet nicht mit Prozent; 19 % von 200 ist 200*19/100, "
+           "200 und 19 % dazu ist 200*1.19 (+4 weitere)";
 }
 
 void ResultNotesTest::markAndLineShowEachPass() {
@@ -234,7 +234,7 @@ void ResultNotesTest::altHShowsAllNotes_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("notes, each with its place")
         << "(2)+x"
-        << "Zeile 1, Spalte 5: „x“ ist kein bekannter Name und wird übergangen";
+        << "Zeile 1, Spalte 5: „x“ ist kein bekanntes Wort und wird übergangen";
     QTest::newRow("none") << "2+3"
                           << "Keine Hinweise zum Ergebnis.";
 }
@@ -283,7 +283,7 @@ void ResultNotesTest::openToolTipFollowsEachPass_data() {
         << "1/0"
         << "1/0+PI"
         << "Zeile 1, Spalte 3: Division durch 0\n"
-           "Zeile 1, Spalte 5: „PI“ ist kein bekannter Name und wird übergangen; gemeint ist wohl "
+           "Zeile 1, Spalte 5: „PI“ ist kein bekanntes Wort und wird übergangen; gemeint ist wohl "
            "„pi“ (in Kleinbuchstaben)";
 }
 
@@ -338,7 +338,7 @@ void ResultNotesTest::faultLeavesValueFromBefore() {
     w.Enter->setFocus();
     Press(f, Qt::Key_Backspace);
     QCOMPARE(Seen(f), (InSight{Sign::Skipped,
-                               QStringLiteral("„PI“ ist kein bekannter Name und wird übergangen; "
+                               QStringLiteral("„PI“ ist kein bekanntes Wort und wird übergangen; "
                                               "gemeint ist wohl „pi“ (in Kleinbuchstaben)")}));
 }
 
@@ -426,9 +426,9 @@ void ResultNotesTest::screenReadersHearEachNewNote() {
     QAccessible::installUpdateHandler(nullptr);
     accessibility->setActive(false);
     QCOMPARE(g_announced,
-             (QStringList{QStringLiteral("„PI“ ist kein bekannter Name und wird übergangen; "
+             (QStringList{QStringLiteral("„PI“ ist kein bekanntes Wort und wird übergangen; "
                                          "gemeint ist wohl „pi“ (in Kleinbuchstaben)"),
-                          QStringLiteral("„PI“ ist kein bekannter Name und wird übergangen; "
+                          QStringLiteral("„PI“ ist kein bekanntes Wort und wird übergangen; "
                                          "gemeint ist wohl „pi“ (in Kleinbuchstaben) (+1 weitere)"),
                           QStringLiteral("„)“ ohne öffnende Klammer")}));
     QCOMPARE(QAccessible::queryAccessibleInterface(Line(f))->role(), QAccessible::Notification);
@@ -525,7 +525,7 @@ void ResultNotesTest::boxShowsEveryKeptNote() {
     const QStringList rows = Rows(box);
     const bool counted = notes.Total() > notes.Kept().size();
     QCOMPARE(rows.size(), static_cast<qsizetype>(notes.Kept().size() + (counted ? 1 : 0)));
-    QCOMPARE(rows.first(), QStringLiteral("Zeile 1, Spalte 1: „x“ ist kein bekannter Name und wird "
+    QCOMPARE(rows.first(), QStringLiteral("Zeile 1, Spalte 1: „x“ ist kein bekanntes Wort und wird "
                                           "übergangen"));
     if (counted)
         QVERIFY(rows.last().startsWith(QStringLiteral("… und ")));

@@ -22,6 +22,7 @@
 #include "app/MultiLineField.h"
 #include "app/RadioGroup.h"
 #include "app/TextField.h"
+#include "engine/Notes.h"
 
 using namespace zahlbrett;
 
@@ -394,7 +395,7 @@ void WindowTest::resultSaysItsNotes_data() {
                                               << "Zeile 1, Spalte 2: „€“ wird übergangen";
     QTest::newRow("in a later line")
         << kMathItem << "2+\nPI"
-        << "Zeile 2, Spalte 1: „PI“ ist kein bekannter Name und wird übergangen; gemeint ist wohl "
+        << "Zeile 2, Spalte 1: „PI“ ist kein bekanntes Wort und wird übergangen; gemeint ist wohl "
            "„pi“ (in Kleinbuchstaben)";
     QTest::newRow("Fehler") << kMathItem << "2)"
                             << "Zeile 1, Spalte 2: „)“ ohne öffnende Klammer";
@@ -409,11 +410,12 @@ void WindowTest::resultSaysItsNotes_data() {
         << "Zeile 1, Spalte 1: „(“ wird in der Rechenart „Taschenrechner“ übergangen\n"
            "Zeile 1, Spalte 3: „)“ wird in der Rechenart „Taschenrechner“ übergangen\n"
            "Zeile 1, Spalte 6: „;“ wird in der Rechenart „Taschenrechner“ übergangen";
-    QTest::newRow("more than four")
-        << kMathItem << "&&&&&"
-        << "Zeile 1, Spalte 1: „&“ wird übergangen\nZeile 1, Spalte 2: „&“ wird übergangen\n"
-           "Zeile 1, Spalte 3: „&“ wird übergangen\nZeile 1, Spalte 4: „&“ wird übergangen\n"
-           "… und 1 weiterer Hinweis";
+    QString kept;
+    for (std::size_t column = 1; column <= PassNotes::kKept; ++column)
+        kept += QStringLiteral("Zeile 1, Spalte %1: „&“ wird übergangen\n").arg(column);
+    QTest::newRow("more than are kept")
+        << kMathItem << QString(static_cast<qsizetype>(PassNotes::kKept) + 2, u'&')
+        << kept + QStringLiteral("… und 2 weitere Hinweise");
 }
 
 void WindowTest::resultSaysItsNotes() {

@@ -259,6 +259,9 @@ public:
             "x",
             "abc",
             "atanh",
+            "acosh",
+            "cos",
+            "90",
             "1e5",
             "9e9",
             "2+3*4",
@@ -490,6 +493,33 @@ INSTANTIATE_TEST_SUITE_P(LongTexts, CheckpointNotTakenOver, testing::ValuesIn(kM
 // and none before. The checkpoints the replay passes must take the walk's
 // operator over, for a later edit near the end that opens level 1 again
 // reads it: "(2 3)" is 2*3 after "(1*3)", and 2 with a note after "(1)".
+// A note that depends on the carried value ("!" of a number that is not
+// whole, a cosine's rounding residue in the pocket mode) arises or goes with
+// an edit far before it: the replay stops there, and the walk makes it.
+TEST(IncrementalPass, ReplayStopsWhereTheCarriedValueMakesANote) {
+    constexpr std::size_t kTestSpacing = 256;
+    struct Case {
+        Mode mode;
+        const char* start;
+        const char* end;
+        const char* startAfter;
+    };
+    for (const Case& c :
+         {Case{Mode::Math, "0", "+1=!", "0.5"}, Case{Mode::Pocket, "0", "+1!", "0.5"},
+          Case{Mode::Pocket, "0.5", "+1!", "0"}, Case{Mode::Pocket, "0", "+0 cos", "90"}}) {
+        const std::string before = c.start + Repeat("+0", 40 * kTestSpacing / 2) + c.end;
+        const Edit edit{0, std::strlen(c.start), c.startAfter};
+        const std::string after = Applied(before, edit);
+        IncrementalPass pass(kTestSpacing);
+        ExpectAsFullPass(pass, before, {}, c.mode, {}, c.end);
+        RecordChains(pass, before);
+        ExpectAsFullPass(pass, after, KeptBy(edit, after.size()), c.mode, {}, c.end);
+        EXPECT_NE(EvaluatePass(before, c.mode, {}).notes.Total(),
+                  EvaluatePass(after, c.mode, {}).notes.Total())
+            << c.end;
+    }
+}
+
 TEST(IncrementalPass, KeepsWhatTheReplayLeftUnmatchedForALaterEdit) {
     constexpr std::size_t kTestSpacing = 256;
     const std::string piece = "1234.56+\n";

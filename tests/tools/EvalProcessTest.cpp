@@ -5,6 +5,9 @@
 // exit statuses.
 
 #include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Evaluation.h"
+#include "engine/Notes.h"
 #include "numeric/Fpu.h"
 #include "tests/tools/EvalRun.h"
 #include "tools/OutcomeLine.h"
@@ -105,123 +109,165 @@ struct NotesCase {
 
 std::ostream& operator<<(std::ostream& out, const NotesCase& c) { return out << c.name; }
 
+// Every kept note of "1&&…&", then the count of the rest.
+std::string KeptAndTheRest() {
+    std::string lines;
+    for (std::size_t column = 2; column < PassNotes::kKept + 2; ++column)
+        lines += "1:1:" + std::to_string(column) + ": hinweis: „&“ wird übergangen\n";
+    return lines + "1: … und 2 weitere Hinweise\n";
+}
+
 const NotesCase kNotesCases[] = {
     {"NothingToSay", {}, "2+3*4\n", ""},
-    {"OtherCharacterInLatin1", {}, "3\xB2\n", "1:1:2: „²“ wird übergangen\n"},
+    {"OtherCharacterInLatin1", {}, "3\xB2\n", "1:1:2: hinweis: „²“ wird übergangen\n"},
     {"UnknownWords",
      {"--mode", "pocket"},
      "PI*2\n",
-     "1:1:1: „PI“ ist kein bekannter Name und wird übergangen; gemeint ist wohl „pi“ (in "
+     "1:1:1: hinweis: „PI“ ist kein bekanntes Wort und wird übergangen; gemeint ist wohl „pi“ (in "
      "Kleinbuchstaben)\n"},
     {"OpenParenthesis",
      {},
      "(2+3\n",
-     "1:1:1: Diese Klammer ist nicht geschlossen: ihr Inhalt zählt nicht zum Ergebnis\n"},
+     "1:1:1: warnung: Diese Klammer ist nicht geschlossen: ihr Inhalt zählt nicht zum Ergebnis\n"},
     {"CountsTextsFromOne",
      {"2", "-"},
      "4\n2 3\n",
-     "3:1:3: „3“ wird nicht verwendet: kein Rechenzeichen davor\n"},
+     "3:1:3: warnung: „3“ wird nicht verwendet: kein Rechenzeichen davor\n"},
     {"SecondPointWithCommaMark",
      {"--mark", ","},
      "1.000,5\n",
-     "1:1:1: „1.000,5“ gelesen als 1000: ein zweites Dezimalzeichen beendet die Zahl\n"},
+     "1:1:1: warnung: „1.000,5“ gelesen als 1000: ein zweites Dezimalzeichen beendet die Zahl\n"},
     {"FailedFunctionWithItsArgument",
      {"--mark", ","},
      "sqr(-1,5)\n",
-     "1:1:1: „sqr(-1,5)“ ist nicht definiert\n"},
-    {"UnmatchedParenthesis", {}, "2)\n", "1:1:2: „)“ ohne öffnende Klammer\n"},
-    {"PlaceInALaterLine", {}, "1+\\r\\n2/0\n", "1:2:3: Division durch 0\n"},
+     "1:1:1: ursache: „sqr(-1,5)“ ist nicht definiert\n"},
+    {"UnmatchedParenthesis", {}, "2)\n", "1:1:2: ursache: „)“ ohne öffnende Klammer\n"},
+    {"PlaceInALaterLine", {}, "1+\\r\\n2/0\n", "1:2:3: ursache: Division durch 0\n"},
     {"VariableBeforeTheFirstLine",
      {"--b", "1.5x", "--c", " "},
      "b\n",
-     "b:4: „1.5x“ gelesen als 15\n"},
-    {"VariableTextThatEndsTooEarly", {"--a", "1e"}, "a\n", "a:2: „1e“ gelesen als 1\n"},
-    {"TheRestCounted",
-     {"--mode", "pocket"},
-     "((((((\n",
-     "1:1:1: „(“ wird in der Rechenart „Taschenrechner“ übergangen\n"
-     "1:1:2: „(“ wird in der Rechenart „Taschenrechner“ übergangen\n"
-     "1:1:3: „(“ wird in der Rechenart „Taschenrechner“ übergangen\n"
-     "1:1:4: „(“ wird in der Rechenart „Taschenrechner“ übergangen\n"
-     "1: … und 2 weitere Hinweise\n"},
+     "b:4: warnung: „1.5x“ gelesen als 15\n"},
+    {"VariableTextThatEndsTooEarly", {"--a", "1e"}, "a\n", "a:2: warnung: „1e“ gelesen als 1\n"},
+    {"TheRestCounted", {}, "1" + std::string(PassNotes::kKept + 2, '&') + "\n", KeptAndTheRest()},
     {"NoneAfterAFault", {}, "%10^5000\n", ""},
     // One column for each character as typed in UTF-8, and quoted as typed.
-    {"Utf8Character", {}, "3\xC2\xB2\n", "1:1:2: „²“ wird übergangen\n"},
+    {"Utf8Character", {}, "3\xC2\xB2\n", "1:1:2: hinweis: „²“ wird übergangen\n"},
     {"Utf8BeforeTheDivisor",
      {},
      "\xE2\x82\xAC"
      "1/0\n",
-     "1:1:4: Division durch 0\n1:1:1: „€“ wird übergangen\n"},
-    {"BeyondTheBasicPlane", {}, "\xF0\x9F\x98\x80+1\n", "1:1:1: „😀“ wird übergangen\n"},
+     "1:1:4: ursache: Division durch 0\n1:1:1: hinweis: „€“ wird übergangen\n"},
+    {"BeyondTheBasicPlane", {}, "\xF0\x9F\x98\x80+1\n", "1:1:1: hinweis: „😀“ wird übergangen\n"},
     {"InvisibleCharactersNamed",
      {},
      "1\x07+2\xC2\xA0\n",
-     "1:1:2: Ein Steuerzeichen U+0007 wird übergangen\n"
-     "1:1:5: Ein geschütztes Leerzeichen (U+00A0) wird übergangen\n"},
+     "1:1:2: hinweis: Ein Steuerzeichen U+0007 wird übergangen\n"
+     "1:1:5: hinweis: Ein geschütztes Leerzeichen (U+00A0) wird übergangen\n"},
     {"LongWordShortened",
      {},
      "2+abcdefghijklmnopqrstuvwxyz\n",
-     "1:1:3: „abcdefghij…qrstuvwxyz“ ist kein bekannter Name und wird übergangen\n"},
+     "1:1:3: hinweis: „abcdefghij…qrstuvwxyz“ ist kein bekanntes Wort und wird übergangen\n"},
     // Cause first, however many notes lie before it.
     {"CauseFirst",
      {},
      "A B C D 2)\n",
-     "1:1:10: „)“ ohne öffnende Klammer\n"
-     "1:1:1: „A“ ist kein bekannter Name und wird übergangen; gemeint ist wohl „a“ (in "
+     "1:1:10: ursache: „)“ ohne öffnende Klammer\n"
+     "1:1:1: hinweis: „A“ ist kein bekanntes Wort und wird übergangen; gemeint ist wohl „a“ (in "
      "Kleinbuchstaben)\n"
-     "1:1:3: „B“ ist kein bekannter Name und wird übergangen; gemeint ist wohl „b“ (in "
+     "1:1:3: hinweis: „B“ ist kein bekanntes Wort und wird übergangen; gemeint ist wohl „b“ (in "
      "Kleinbuchstaben)\n"
-     "1:1:5: „C“ ist kein bekannter Name und wird übergangen; gemeint ist wohl „c“ (in "
+     "1:1:5: hinweis: „C“ ist kein bekanntes Wort und wird übergangen; gemeint ist wohl „c“ (in "
      "Kleinbuchstaben)\n"
-     "1: … und 1 weiterer Hinweis\n"},
+     "1:1:7: hinweis: „D“ ist kein bekanntes Wort und wird übergangen; gemeint ist wohl „d“ (in "
+     "Kleinbuchstaben)\n"},
     // The misreadings that used to go unsaid, in both modes.
     {"PrecedenceEnded",
      {},
      "2+3abc*4\n",
-     "1:1:4: „abc“ beendet den Vorrang: „+“ davor wird vor „*“ danach gerechnet\n"},
+     "1:1:4: warnung: „abc“ hebt Punkt vor Strich auf: „+“ davor wird vor „*“ danach gerechnet\n"},
     {"OperatorReplaced",
      {"--mode", "pocket"},
      "2*-3\n",
-     "1:1:2: „*-“: „-“ ersetzt „*“; eine negative Zahl steht in Klammern, etwa 2*(-3)\n"},
+     "1:1:2: warnung: „*-“: „-“ ersetzt „*“; eine negative Zahl steht in Klammern, etwa 2*(-3)\n"},
     {"OperatorWithoutOperand",
      {},
      "5-\n",
-     "1:1:2: „-“ hat keinen Wert dahinter und wird übergangen\n"},
+     "1:1:2: warnung: „-“ hat keinen Wert dahinter und wird übergangen\n"},
     {"FunctionNotApplied",
      {},
      "sin30\n",
-     "1:1:1: „sin“ wird übergangen: das Argument steht in Klammern direkt dahinter, etwa "
+     "1:1:1: warnung: „sin“ wird übergangen: der Wert steht in Klammern direkt dahinter, etwa "
      "sin(30)\n"},
     {"FunctionBeforeValue",
      {"--mode", "pocket"},
      "sqr 4\n",
-     "1:1:1: „sqr“ vor dem ersten Wert rechnet mit 0: in der Rechenart „Taschenrechner“ steht "
+     "1:1:1: warnung: „sqr“ vor dem ersten Wert rechnet mit 0: in der Rechenart „Taschenrechner“ "
+     "steht "
      "eine Funktion hinter ihrem Wert, etwa „30 sqr“\n"},
     {"OneArgument",
      {},
      "max(2+3*4)\n",
-     "1:1:1: „max“ vergleicht zwei Werte, etwa „max(2;3)“ in der Rechenart „Mathematisch“; hier "
-     "wird mit 12 verglichen\n"},
+     "1:1:1: warnung: „max“ vergleicht zwei Werte, etwa „max(2;3)“ in der Rechenart „Mathematisch“ "
+     "(Werte trennt „;“, „,“ ist ein Dezimalzeichen); hier wird mit 12 verglichen\n"},
     {"OpenBracketWithThePartBeforeIt",
      {},
      "2+3*(4\n",
-     "1:1:3: Die Klammer ist nicht geschlossen: sie und „3*“ davor zählen nicht zum Ergebnis\n"},
+     "1:1:3: warnung: Die Klammer ist nicht geschlossen: sie und „3*“ davor zählen nicht zum "
+     "Ergebnis\n"},
     {"Percent",
      {"--mode", "pocket"},
      "19%\n",
-     "1:1:3: „%“ wird übergangen: Zahlbrett rechnet nicht mit Prozent; 19 % von x ist x*19/100\n"},
+     "1:1:3: warnung: „%“ wird übergangen: Zahlbrett rechnet nicht mit Prozent; 19 % von 200 "
+     "ist 200*19/100, 200 und 19 % dazu ist 200*1.19\n"},
+    // What changed the value, before what was harmlessly skipped.
+    {"ReusedOperandFirst",
+     {"--mode", "pocket"},
+     "100 \xE2\x82\xAC + 1 299,50\n",
+     "1:1:9: warnung: „1 299,50“ sind zwei Zahlen: die zweite wird mit dem wartenden „+“ "
+     "verrechnet; Tausender werden ohne Trennzeichen geschrieben, etwa 1299,50\n"
+     "1:1:5: hinweis: „€“ wird übergangen\n"},
+    {"PowerOfTenWithE",
+     {},
+     "2+1E3\n",
+     "1:1:3: warnung: „1E3“: „E“ ist kein Rechenzeichen; die Zahl danach wird mit dem "
+     "wartenden „+“ verrechnet; eine Zehnerpotenz wird 1*10^3 geschrieben\n"
+     "1:1:4: hinweis: „E“ ist kein bekanntes Wort und wird übergangen; eine Zehnerpotenz wird "
+     "mit „*10^“ geschrieben, etwa 1*10^3\n"},
+    {"ReachOfAFunction",
+     {},
+     "sqr 16*(2+2)\n",
+     "1:1:1: warnung: „sqr“ wirkt auf die Klammer „(2+2)“, nicht auf das, was direkt dahinter "
+     "steht; geschrieben wird sqr(2+2) direkt hinter dem Namen\n"},
+    {"RunningValueInPocketMode",
+     {"--mode", "pocket"},
+     "2+16 sqr\n",
+     "1:1:2: warnung: „+16 sqr“: „sqr“ rechnet mit dem ganzen Wert bis hier, nicht nur mit "
+     "„16“; in der Rechenart „Taschenrechner“ lässt sich das nicht anders schreiben, die "
+     "Rechenart „Mathematisch“ rechnet „+sqr(16)“ wie gemeint\n"},
+    {"EqualsAtTheEndOfAPocketSum",
+     {"--mode", "pocket"},
+     "2+3=\n",
+     "1:1:4: hinweis: „=“ wird übergangen: das Ergebnis steht ohne „=“ schon da\n"},
+    {"InvisibleSeparatorsNamed",
+     {},
+     "1\xE2\x80\x89"
+     "000\n",
+     "1:1:3: warnung: „000“ wird nicht verwendet: kein Rechenzeichen davor\n"
+     "1:1:2: hinweis: Ein schmales Leerzeichen (U+2009) wird übergangen\n"},
     {"PointBeforeThreeDigits",
      {"--mark", ","},
      "3.500*12\n",
-     "1:1:1: „3.500“ gelesen als 3,5, nicht als 3500: der Punkt ist ein Dezimalzeichen\n"},
+     "1:1:1: warnung: „3.500“ gelesen als 3,5, nicht als 3500: der Punkt ist ein Dezimalzeichen\n"},
     {"OverflowOfAFunction",
      {"--a", "1e4000"},
      "sinh(a)\n",
-     "1:1:1: „sinh(1E4000)“: Ergebnis zu groß\n"},
+     "1:1:1: ursache: „sinh(1E4000)“: Ergebnis zu groß\n"
+     "1:1:1: warnung: „sinh“ folgt dem eingestellten Winkelmaß wie „sin“: die Werte aus dem "
+     "Lehrbuch gibt es nur im Bogenmaß („Rad“)\n"},
     {"TooDeep",
      {},
      std::string(100, '(') + "\n",
-     "1:1:100: Zu tief verschachtelt: mehr als 99 Klammern, Argumente und wartende "
+     "1:1:100: ursache: Zu tief verschachtelt: mehr als 99 Klammern, Argumente und wartende "
      "Rechenzeichen ineinander\n"},
 };
 
@@ -231,8 +277,8 @@ class EvalNotes : public ::testing::TestWithParam<NotesCase> {};
 TEST(EvalNotesInOneFile, FollowTheLineTheyAreAbout) {
     const EvalRun run = RunEval({"--notes"}, "2 3\n4\n5)\n", Streams::OneFile);
     EXPECT_EQ(run.output,
-              "2\n1:1:3: „3“ wird nicht verwendet: kein Rechenzeichen davor\n4\nFehler\n"
-              "3:1:2: „)“ ohne öffnende Klammer\n");
+              "2\n1:1:3: warnung: „3“ wird nicht verwendet: kein Rechenzeichen davor\n4\nFehler\n"
+              "3:1:2: ursache: „)“ ohne öffnende Klammer\n");
 }
 
 TEST_P(EvalNotes, GoToStandardErrorAndChangeNothingElse) {
@@ -248,6 +294,44 @@ TEST_P(EvalNotes, GoToStandardErrorAndChangeNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(Eval, EvalNotes, ::testing::ValuesIn(kNotesCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The locale's decimal mark for the notes, as the window takes it; the
+// output's mark stays ".".
+class GermanNumbers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            GTEST_SKIP() << "no de_DE.UTF-8 locale";
+        std::setlocale(LC_NUMERIC, "C");
+        const char* before = std::getenv("LC_ALL");
+        before_ = before ? std::optional<std::string>(before) : std::nullopt;
+        setenv("LC_ALL", "de_DE.UTF-8", 1);
+    }
+    void TearDown() override {
+        if (before_)
+            setenv("LC_ALL", before_->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+
+private:
+    std::optional<std::string> before_;
+};
+
+TEST_F(GermanNumbers, ThousandsNoteInTheToolAsInTheWindow) {
+    const EvalRun run = RunEval({"--notes", "--a", "1.000"}, "12.000 - 500\na*2\n");
+    EXPECT_EQ(run.output, "-488\n2\n");
+    EXPECT_EQ(run.errors,
+              "a:1: warnung: „1.000“ gelesen als 1, nicht als 1000: der Punkt ist ein "
+              "Dezimalzeichen\n"
+              "1:1:1: warnung: „12.000“ gelesen als 12, nicht als 12000: der Punkt ist ein "
+              "Dezimalzeichen\n");
+}
+
+TEST_F(GermanNumbers, VariableTextQuotedAsTyped) {
+    const EvalRun run = RunEval({"--notes", "--a", "12,50 \xE2\x82\xAC"}, "a\n");
+    EXPECT_EQ(run.errors, "a:6: warnung: „12,50 €“ gelesen als 1250\n");
+}
 
 struct StatusCase {
     const char* name;

@@ -44,10 +44,7 @@ TEST(OptionsDocumented, InHelpAndManualPage) {
 
 // The page says how many notes of a text have a line, as many as a pass keeps.
 TEST(OptionsDocumented, KeptNotesAsManyAsAPassKeeps) {
-    static constexpr std::string_view kNumbers[] = {"no",   "one", "two",   "three", "four",
-                                                    "five", "six", "seven", "eight"};
-    static_assert(PassNotes::kKept < std::size(kNumbers));
-    const std::string said = "the first " + std::string(kNumbers[PassNotes::kKept]) + " notes";
+    const std::string said = "the first " + std::to_string(PassNotes::kKept) + " notes";
     EXPECT_NE(ManualPageText().find(said), std::string::npos) << said;
 }
 
