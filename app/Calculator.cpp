@@ -114,8 +114,8 @@ void THauptformular::CalcResult() {
     shownValue_ =
         ShownValue{OutcomeText(outcome, state_.DecimalMark), inputs.variables, state_.DecimalMark};
     Result->setText(FromEightBit(shownValue_->text));
-    notes_->ShowPass(PassNotesText(outcome.notes, *Enter, state_.DecimalMark),
-                     outcome.notes.Total());
+    const ShownPassNotes shown = PassNotesText(outcome.notes, *Enter, state_.DecimalMark);
+    notes_->ShowPass(shown.text, shown.count);
     if (outcome.kind == PassOutcome::Kind::UnmatchedParenthesis)
         return;
     state_.LastResult = outcome.kind == PassOutcome::Kind::Value ? outcome.value : 0;

@@ -10,6 +10,7 @@
 
 #include "app/LiveToolTip.h"
 #include "app/notes/NoteText.h"
+#include "app/notes/NoteWalk.h"
 
 namespace zahlbrett {
 
@@ -20,21 +21,24 @@ constexpr char kUsualDescription[] = "zahlbrettUsualDescription";
 
 }  // namespace
 
-QString PassNotesText(const PassNotes& notes, const QPlainTextEdit& field, char decimalMark) {
+ShownPassNotes PassNotesText(const PassNotes& notes, const QPlainTextEdit& field,
+                             char decimalMark) {
     QStringList lines;
-    for (const Note& note : notes.Kept()) {
-        // One column for each character of the line, as the 8-bit text has.
-        const QString written =
-            field.document()
-                ->findBlockByNumber(static_cast<int>(note.line) - 1)
-                .text()
-                .mid(static_cast<qsizetype>(note.column) - 1, static_cast<qsizetype>(note.length));
-        lines << QString::fromStdString(PlaceText(note.line, note.column) +
-                                        NoteText(note, written.toStdString(), decimalMark));
-    }
-    if (notes.Total() > notes.Kept().size())
-        lines << QString::fromStdString(MoreNotesText(notes.Total() - notes.Kept().size()));
-    return lines.join(u'\n');
+    // One column for each character of the line, as the 8-bit text has.
+    const auto written = [&](const Note& note) {
+        return field.document()
+            ->findBlockByNumber(static_cast<int>(note.line) - 1)
+            .text()
+            .mid(static_cast<qsizetype>(note.column) - 1, static_cast<qsizetype>(note.length))
+            .toStdString();
+    };
+    const std::size_t more = WalkNotes(notes, decimalMark, written, [&](const ShownNote& shown) {
+        lines << QString::fromStdString(PlaceText(shown.note.line, shown.note.column) + shown.text);
+    });
+    const auto shown = static_cast<std::size_t>(lines.size());
+    if (more > 0)
+        lines << QString::fromStdString(MoreNotesText(more));
+    return {lines.join(u'\n'), shown + more};
 }
 
 QString VariableNoteText(std::string_view text, const QString& shown, char decimalMark) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/Notes.h"
@@ -14,9 +15,17 @@ class QWidget;
 
 namespace zahlbrett {
 
-// The notes of a pass over the text of `field`, one a line, each with its
-// place: "Zeile 1, Spalte 2: „²“ hat keine Wirkung"; empty when there are none.
-QString PassNotesText(const PassNotes& notes, const QPlainTextEdit& field, char decimalMark);
+// The notes of a pass as the window says them: `text`, one a line, each with
+// its place: "Zeile 1, Spalte 2: „²“ hat keine Wirkung", empty when there are
+// none; `count`, the notes shown and those beyond, a word noted in pieces
+// counted once.
+struct ShownPassNotes {
+    QString text;
+    std::size_t count;
+};
+
+// The notes of a pass over the text of `field`.
+ShownPassNotes PassNotesText(const PassNotes& notes, const QPlainTextEdit& field, char decimalMark);
 
 // How a variable field's 8-bit `text` (shown as `shown`) was read, when it
 // reads otherwise than written; empty otherwise.

@@ -148,6 +148,12 @@ void ResultNotesTest::markAndLineShowEachPass_data() {
     QTest::newRow("the others counted")
         << kPocketItem << "(2)+3;" << Sign::Notes
         << "„(“ wird in der Rechenart „Taschenrechner“ übergangen (+2 weitere)";
+    QTest::newRow("a word of letters beyond ASCII, quoted and counted once")
+        << kPocketItem << QStringLiteral("3 Stück") << Sign::Notes
+        << "„Stück“ ist kein bekanntes Wort und wird übergangen";
+    QTest::newRow("the example with the number after the function")
+        << kMathItem << "18-sqr 144" << Sign::Notes
+        << "„sqr“ wird übergangen: der Wert steht in Klammern direkt dahinter, etwa sqr(144)";
     QTest::newRow("those beyond the kept ones counted too")
         << kMathItem << "%%%%%" << Sign::Notes
         << "„%“ wird übergangen: Zahlbrett rechnet nicht mit Prozent; 19 % von 200 ist 200*19/100, "
