@@ -21,10 +21,10 @@
 #include "app/ResultNotes.h"
 #include "app/TextField.h"
 #include "app/TrueShortcutMenus.h"
-#include "engine/VariableUse.h"
 #include "app/help/HelpViewer.h"
 #include "engine/Memory.h"
 #include "engine/OutcomeText.h"
+#include "engine/VariableUse.h"
 #include "numeric/NumberText.h"
 
 namespace zahlbrett {
@@ -122,7 +122,7 @@ void THauptformular::CalcResult() {
     shownValue_ =
         ShownValue{OutcomeText(outcome, state_.DecimalMark), inputs.variables, state_.DecimalMark};
     Result->setText(FromEightBit(shownValue_->text));
-    notes_->ShowPass(outcome.notes.Kept(), outcome.notes.Total(), FieldNotes(), state_.DecimalMark);
+    notes_->ShowPass(outcome.notes, FieldNotes(), state_.DecimalMark);
     if (outcome.kind == PassOutcome::Kind::UnmatchedParenthesis)
         return;
     state_.LastResult = outcome.kind == PassOutcome::Kind::Value ? outcome.value : 0;

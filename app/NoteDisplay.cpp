@@ -11,6 +11,7 @@
 
 #include "app/LiveToolTip.h"
 #include "app/notes/NoteText.h"
+#include "app/notes/NoteWalk.h"
 
 namespace zahlbrett {
 
@@ -29,14 +30,20 @@ QString WithoutColon(const std::string& place) {
 
 }  // namespace
 
-QString NoteSentence(const Note& note, const QPlainTextEdit& field, char decimalMark) {
+SaidNotes SayNotes(const PassNotes& notes, const QPlainTextEdit& field, char decimalMark) {
+    SaidNotes said{{}, 0};
     // One column for each character of the line, as the 8-bit text has.
-    const QString written =
-        field.document()
+    const auto written = [&](const Note& note) {
+        return field.document()
             ->findBlockByNumber(static_cast<int>(note.line) - 1)
             .text()
-            .mid(static_cast<qsizetype>(note.column) - 1, static_cast<qsizetype>(note.length));
-    return QString::fromStdString(NoteText(note, written.toStdString(), decimalMark));
+            .mid(static_cast<qsizetype>(note.column) - 1, static_cast<qsizetype>(note.length))
+            .toStdString();
+    };
+    said.more = WalkNotes(notes, decimalMark, written, [&](const ShownNote& shown) {
+        said.notes.push_back({shown.note, shown.weight, QString::fromStdString(shown.text)});
+    });
+    return said;
 }
 
 QString NotePlace(const Note& note) { return WithoutColon(PlaceText(note.line, note.column)); }

@@ -5,8 +5,10 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/Notes.h"
 
@@ -15,9 +17,20 @@ class QWidget;
 
 namespace zahlbrett {
 
-// The text of a note of a pass over the text of `field`, without its place:
-// "„²“ hat keine Wirkung".
-QString NoteSentence(const Note& note, const QPlainTextEdit& field, char decimalMark);
+// A note of a pass over the text of `field` as the window says it, without
+// its place: "„²“ hat keine Wirkung". A word the pass noted in pieces is one.
+struct SaidNote {
+    Note note;
+    NoteWeight weight;
+    QString sentence;
+};
+
+// The notes of a pass, in its order, and how many there were beyond them.
+struct SaidNotes {
+    std::vector<SaidNote> notes;
+    std::size_t more;
+};
+SaidNotes SayNotes(const PassNotes& notes, const QPlainTextEdit& field, char decimalMark);
 
 // "Zeile 1, Spalte 2", where a note lies in Enter.
 QString NotePlace(const Note& note);

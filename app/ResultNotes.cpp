@@ -17,8 +17,8 @@
 #include "app/NoteMark.h"
 #include "app/NotesBox.h"
 #include "app/TypingPause.h"
-#include "engine/UnfinishedEnd.h"
 #include "app/notes/NoteText.h"
+#include "engine/UnfinishedEnd.h"
 
 namespace zahlbrett {
 
@@ -107,19 +107,19 @@ ResultNotes::ResultNotes(QLineEdit& result, const QLabel& caption, MultiLineFiel
     });
 }
 
-void ResultNotes::ShowPass(std::span<const Note> notes, std::size_t total,
-                           std::vector<FieldNote> fields, char decimalMark) {
-    notes_.assign(notes.begin(), notes.end());
-    total_ = total;
+void ResultNotes::ShowPass(const PassNotes& notes, std::vector<FieldNote> fields,
+                           char decimalMark) {
+    SaidNotes said = SayNotes(notes, enter_, decimalMark);
+    notes_ = std::move(said.notes);
+    total_ = notes_.size() + said.more;
     fields_ = std::move(fields);
-    decimalMark_ = decimalMark;
     held_.clear();
     // Only typing in Enter holds a note back: a pass that a variable field
     // ran shows them all.
     if (enter_.window()->focusWidget() == &enter_ && enter_.textCursor().atEnd()) {
         const std::string& text = enter_.EightBitText();
         for (std::size_t i = 0; i < notes_.size(); ++i)
-            if (AboutUnfinishedEnd(notes_[i], text)) {
+            if (AboutUnfinishedEnd(notes_[i].note, text)) {
                 held_.resize(notes_.size());
                 held_[i] = true;
             }
@@ -184,16 +184,16 @@ std::vector<ResultNotes::Entry> ResultNotes::Entries(std::size_t limit, std::siz
     // The causes of "Error" and "Fehler" lead, then what the variables read,
     // then the others, in the order the pass gives them.
     std::size_t next = 0;
-    for (; next < notes_.size() && WeightOf(notes_[next].kind) == NoteWeight::Cause; ++next)
+    for (; next < notes_.size() && notes_[next].weight == NoteWeight::Cause; ++next)
         if (Shown(next))
-            add({NotePlace(notes_[next]), NoteSentence(notes_[next], enter_, decimalMark_),
+            add({NotePlace(notes_[next].note), notes_[next].sentence,
                  static_cast<std::ptrdiff_t>(next)});
     for (const FieldNote& field : fields_)
         add({QStringLiteral("Feld %1").arg(field.field->objectName()), field.text, -1,
              field.field});
     for (; next < notes_.size(); ++next)
         if (Shown(next))
-            add({NotePlace(notes_[next]), NoteSentence(notes_[next], enter_, decimalMark_),
+            add({NotePlace(notes_[next].note), notes_[next].sentence,
                  static_cast<std::ptrdiff_t>(next)});
     count += total_ - notes_.size();
     return entries;
@@ -220,7 +220,7 @@ void ResultNotes::Update() {
         !faultText_.isEmpty() || !handEdited_.isEmpty() || !changedVariables_.isEmpty();
     bool warns = !fields_.empty();
     for (std::size_t i = 0; i < notes_.size() && !warns; ++i)
-        warns = Shown(i) && ChangesValue(WeightOf(notes_[i].kind));
+        warns = Shown(i) && ChangesValue(notes_[i].weight);
     mark_->Show(fromBefore   ? NoteMark::Sign::FromBefore
                 : count == 0 ? NoteMark::Sign::None
                 : warns      ? NoteMark::Sign::Warning
@@ -258,8 +258,8 @@ void ResultNotes::ShowAll() {
 // them; a field's note to the field, its text selected to be typed over.
 void ResultNotes::Choose(const Entry& entry) {
     if (entry.note >= 0 && static_cast<std::size_t>(entry.note) < notes_.size()) {
-        const DocumentRange range =
-            NoteRange(notes_[static_cast<std::size_t>(entry.note)], enter_, enter_.EightBitText());
+        const DocumentRange range = NoteRange(notes_[static_cast<std::size_t>(entry.note)].note,
+                                              enter_, enter_.EightBitText());
         QTextCursor cursor = enter_.textCursor();
         cursor.setPosition(range.end);
         cursor.setPosition(range.first, QTextCursor::KeepAnchor);

@@ -10,9 +10,9 @@
 #include <QTimer>
 
 #include <cstddef>
-#include <span>
 #include <vector>
 
+#include "app/NoteDisplay.h"
 #include "engine/Notes.h"
 #include "numeric/Faults.h"
 
@@ -57,8 +57,7 @@ public:
 
     // After a pass that wrote Result: its notes, `total` in all, in the order
     // shown, and what the fields of the variables it uses read.
-    void ShowPass(std::span<const Note> notes, std::size_t total, std::vector<FieldNote> fields,
-                  char decimalMark);
+    void ShowPass(const PassNotes& notes, std::vector<FieldNote> fields, char decimalMark);
     // A pass ended in `fault`: Result keeps the value from before.
     void ShowFault(FaultKind fault);
     // The variables (their names) whose change since the value shown changes
@@ -104,10 +103,9 @@ private:
     MultiLineField& enter_;
     NoteMark* mark_;
     NoteLine* line_;
-    std::vector<Note> notes_;
+    std::vector<SaidNote> notes_;
     std::size_t total_ = 0;
     std::vector<FieldNote> fields_;
-    char decimalMark_ = '.';
     // Which of notes_ wait for a pause in typing; empty when none does.
     std::vector<bool> held_;
     QTimer pause_;

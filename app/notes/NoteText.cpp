@@ -269,7 +269,17 @@ std::string FunctionReachText(const Note& note, std::string_view written) {
            " direkt hinter dem Namen";
 }
 
-std::string RunningValueText(const Note& note, std::string_view written,
+// The number that `after` starts with, past blanks and a "(", as typed;
+// `otherwise` where there is none.
+std::string NumberOr(std::string_view after, std::string_view otherwise) {
+    after.remove_prefix(std::min(after.find_first_not_of(" \t("), after.size()));
+    const auto end =
+        std::ranges::find_if(after, [](char c) { return !IsDigit(c) && !IsDecimalPoint(c); });
+    const std::string_view number = after.substr(0, static_cast<std::size_t>(end - after.begin()));
+    return std::string(number.empty() ? otherwise : number);
+}
+
+std::string RunningValueText(const Note& note, std::string_view written, std::string_view after,
                              const std::string& quoted) {
     const std::string name = note.hasFunction ? std::string(FunctionName(note.function)) : "!";
     // The operator, the operand between it and the name, if any.
@@ -280,7 +290,8 @@ std::string RunningValueText(const Note& note, std::string_view written,
         operand.remove_suffix(1);
     const std::string op(1, written.front());
     const std::string meant =
-        note.hasFunction ? op + name + "(" + (operand.empty() ? "…" : std::string(operand)) + ")"
+        note.hasFunction ? op + name + "(" +
+                               (operand.empty() ? NumberOr(after, "…") : std::string(operand)) + ")"
                          : op + std::string(operand) + "!";
     return quoted + ": „" + name + "“ rechnet mit dem ganzen Wert bis hier, nicht " +
            (operand.empty() ? "mit der Zahl danach" : "nur mit " + Quoted(operand)) +
@@ -313,7 +324,8 @@ bool PointBeforeThreeDigits(std::string_view text) {
 
 }  // namespace
 
-std::string NoteText(const Note& note, std::string_view written, char decimalMark) {
+std::string NoteText(const Note& note, std::string_view written, char decimalMark,
+                     std::string_view after) {
     const std::string quoted = Quoted(written);
     const std::string function = note.hasFunction ? std::string(FunctionName(note.function)) : "";
     switch (note.kind) {
@@ -351,12 +363,12 @@ std::string NoteText(const Note& note, std::string_view written, char decimalMar
         return quoted + " hat keinen Wert dahinter und wird übergangen";
     case NoteKind::FunctionNotApplied:
         return quoted + " wird übergangen: der Wert steht in Klammern direkt dahinter, etwa " +
-               std::string(written) + "(30)";
+               std::string(written) + "(" + NumberOr(after, "30") + ")";
     case NoteKind::FunctionBeforeValue:
         return quoted +
                " vor dem ersten Wert rechnet mit 0: in der Rechenart „Taschenrechner“ "
-               "steht eine Funktion hinter ihrem Wert, etwa „30 " +
-               function + "“";
+               "steht eine Funktion hinter ihrem Wert, etwa „" +
+               NumberOr(after, "30") + " " + function + "“";
     case NoteKind::OneArgument:
         return "„" + function + "“ vergleicht zwei Werte, etwa „" + function +
                "(2;3)“ in der Rechenart „Mathematisch“ (Werte trennt „;“, „,“ ist ein "
@@ -383,7 +395,7 @@ std::string NoteText(const Note& note, std::string_view written, char decimalMar
         return "„=“ wird übergangen: das Ergebnis steht ohne „=“ schon da";
     case NoteKind::OperandReused: return OperandReusedText(note, written, quoted);
     case NoteKind::FunctionReach: return FunctionReachText(note, written);
-    case NoteKind::RunningValue: return RunningValueText(note, written, quoted);
+    case NoteKind::RunningValue: return RunningValueText(note, written, after, quoted);
     case NoteKind::HyperbolicInAngleUnit:
         return quoted + " folgt dem eingestellten Winkelmaß wie „" +
                function.substr(0, function.size() - 1) +

@@ -17,8 +17,10 @@ namespace zahlbrett {
 
 // The text of `note`, e.g. "„²“ hat keine Wirkung". `written`: the characters
 // the note is about, as the field shows them; values in it are written with
-// `decimalMark`.
-std::string NoteText(const Note& note, std::string_view written, char decimalMark);
+// `decimalMark`. `after`: the characters after them, whose number, if they
+// start with one, is the example of a function's text.
+std::string NoteText(const Note& note, std::string_view written, char decimalMark,
+                     std::string_view after = {});
 
 // "Zeile 2, Spalte 5: ", the window's lead to a note in Enter.
 std::string PlaceText(std::size_t line, std::size_t column);

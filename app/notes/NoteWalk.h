@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,16 +27,58 @@ struct ShownNote {
     std::string text;
 };
 
+namespace notes_detail {
+
+// Whether a note is a piece of a word that the pass noted in pieces: an
+// unknown word, or a letter beyond ASCII ("ü", "ß", "é") that ends the word
+// before it. `written` as WalkNotes takes it.
+bool IsWordPiece(const Note& note, std::string_view written);
+
+// Whether the example of a note's text takes the number written after it.
+bool TakesNumberAfter(NoteKind kind);
+
+// How many characters after a note are looked at for that number.
+inline constexpr std::uint32_t kNumberAhead = 24;
+
+}  // namespace notes_detail
+
 // Calls `show(const ShownNote&)` for each kept note of `notes`, in order.
 // `written(const Note&)` gives the characters the note is about as the field
-// shows them, in UTF-8; values in the texts are written with `decimalMark`.
-// Returns how many notes there were beyond the kept ones, for MoreNotesText
-// (0: none).
+// shows them, in UTF-8, also for a note made here of the characters after a
+// note (which may run on beyond its line or the text's end); values in the texts are written with
+// `decimalMark`. Returns how many notes there were beyond the kept ones, for
+// MoreNotesText (0: none).
+//
+// The pass cannot read a word beyond a letter outside ASCII (its checkpoints
+// need each token to end where its characters do), so it notes "Stück" as
+// "St", "ü" and "ck", one after the other: they are shown as the one word.
 template <class Written, class Show>
 std::size_t WalkNotes(const PassNotes& notes, char decimalMark, Written&& written, Show&& show) {
-    for (const Note& note : notes.Kept())
-        show(ShownNote{note, WeightOf(note.kind), NoteText(note, written(note), decimalMark)});
-    return notes.Total() - notes.Kept().size();
+    const std::span<const Note> kept = notes.Kept();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        Note note = kept[i];
+        std::string characters = written(note);
+        if (notes_detail::IsWordPiece(note, characters)) {
+            for (; i + 1 < kept.size() && kept[i + 1].offset == note.offset + note.length; ++i) {
+                std::string piece = written(kept[i + 1]);
+                if (!notes_detail::IsWordPiece(kept[i + 1], piece))
+                    break;
+                note.kind = NoteKind::UnknownWord;
+                note.length += kept[i + 1].length;
+                characters += piece;
+            }
+        }
+        std::string after;
+        if (notes_detail::TakesNumberAfter(note.kind)) {
+            Note ahead = note;
+            ahead.offset += note.length;
+            ahead.column += note.length;
+            ahead.length = notes_detail::kNumberAhead;
+            after = written(ahead);
+        }
+        show(ShownNote{note, WeightOf(note.kind), NoteText(note, characters, decimalMark, after)});
+    }
+    return notes.Total() - kept.size();
 }
 
 // The heaviest weight among the notes, which the window's mark shows; Skip

@@ -204,8 +204,14 @@ void ResultNotesTest::markAndLineShowEachPass_data() {
         << kPocketItem << "1.000,5" << Sign::Warning
         << "„1.000,5“ gelesen als 1000: ein zweites Dezimalzeichen beendet die Zahl";
     QTest::newRow("the others counted")
-        << kPocketItem << "(2)+3;" << Sign::Skipped
+        << kPocketItem << "(2)+3;" << Sign::Warning
         << "„(“ wird in der Rechenart „Taschenrechner“ übergangen (+2 weitere)";
+    QTest::newRow("a word of letters beyond ASCII, quoted and counted once")
+        << kPocketItem << QStringLiteral("3 Stück") << Sign::Skipped
+        << "„Stück“ ist kein bekanntes Wort und wird übergangen";
+    QTest::newRow("the example with the number after the function")
+        << kMathItem << "18-sqr 144" << Sign::Warning
+        << "„sqr“ wird übergangen: der Wert steht in Klammern direkt dahinter, etwa sqr(144)";
     QTest::newRow("those beyond the kept ones counted too")
         << kMathItem << "%%%%%" << Sign::Warning
         << "„%“ wird übergangen: Zahlbrett rechnet nicht mit Prozent; 19 % von 200 ist 200*19/100, "
@@ -590,7 +596,7 @@ void ResultNotesTest::lineKeepsCountAndAdvice_data() {
     QTest::addColumn<QString>("end");  // how the line, as shown, ends
     const QString longWord = QStringLiteral("Sehrlangeswortdasnichtsbedeutet").repeated(3);
     QTest::newRow("a long note with others after it")
-        << longWord + QStringLiteral("+%+%") << "übergangen (+2 weitere)";
+        << longWord + QStringLiteral("+x+y") << "übergangen (+2 weitere)";
     QTest::newRow("a long quote: the advice stays")
         << QStringLiteral("2*            -3") << "etwa 2*(-3)";
     QTest::newRow("too long even so: the advice stays")

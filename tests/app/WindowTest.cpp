@@ -21,6 +21,7 @@
 #include "app/ItemIndices.h"
 #include "app/MultiLineField.h"
 #include "app/RadioGroup.h"
+#include "app/ResultNotes.h"
 #include "app/TextField.h"
 #include "engine/Notes.h"
 
@@ -410,12 +411,15 @@ void WindowTest::resultSaysItsNotes_data() {
         << "Zeile 1, Spalte 1: „(“ wird in der Rechenart „Taschenrechner“ übergangen\n"
            "Zeile 1, Spalte 3: „)“ wird in der Rechenart „Taschenrechner“ übergangen\n"
            "Zeile 1, Spalte 6: „;“ wird in der Rechenart „Taschenrechner“ übergangen";
-    QString kept;
-    for (std::size_t column = 1; column <= PassNotes::kKept; ++column)
-        kept += QStringLiteral("Zeile 1, Spalte %1: „&“ wird übergangen\n").arg(column);
+    // The tooltip names the first few; the rest, kept by the pass or only
+    // counted, it counts.
+    QString named;
+    for (std::size_t column = 1; column <= ResultNotes::kInToolTip; ++column)
+        named += QStringLiteral("Zeile 1, Spalte %1: „&“ wird übergangen\n").arg(column);
     QTest::newRow("more than are kept")
         << kMathItem << QString(static_cast<qsizetype>(PassNotes::kKept) + 2, u'&')
-        << kept + QStringLiteral("… und 2 weitere Hinweise");
+        << named + QStringLiteral("… und %1 weitere Hinweise")
+                       .arg(PassNotes::kKept + 2 - ResultNotes::kInToolTip);
 }
 
 void WindowTest::resultSaysItsNotes() {

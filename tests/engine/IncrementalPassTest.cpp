@@ -450,6 +450,8 @@ TEST_P(CheckpointNotTakenOver, CountsWhy) {
     EXPECT_EQ(work.Unmatched(Mismatch::None), 0U) << c.label;
 }
 
+// A typed "=" in each piece stops every look back of a note (LookBackStop),
+// so that the checkpoints of the tail stay ahead of the walk to be compared.
 const MismatchCase kMismatches[] = {
     {"a group opened before the tail", Mode::Math, "", "1+", {0, 0, "("}, Mismatch::Depth},
     {"math, an error before the tail", Mode::Math, "", "1+", {0, 0, "1/0+"}, Mismatch::ErrorFlag},
@@ -459,18 +461,18 @@ const MismatchCase kMismatches[] = {
      "1+",
      {0, 0, "0!+"},
      Mismatch::ErrorFlag},
-    {"math, an operand before words", Mode::Math, "", "x ", {0, 0, "2 "}, Mismatch::NoOperandYet},
+    {"math, an operand before words", Mode::Math, "", "x =", {0, 0, "2 "}, Mismatch::NoOperandYet},
     {"pocket, an operand before words",
      Mode::Pocket,
      "",
-     "x ",
+     "x =",
      {0, 0, "2 "},
      Mismatch::NoOperandYet},
-    {"math, the waiting operator", Mode::Math, "1+", "x ", {1, 1, "-"}, Mismatch::WaitingOperator},
+    {"math, the waiting operator", Mode::Math, "1+", "x =", {1, 1, "-"}, Mismatch::WaitingOperator},
     {"pocket, the waiting operator",
      Mode::Pocket,
      "1+",
-     "x ",
+     "x =",
      {1, 1, "-"},
      Mismatch::WaitingOperator},
     {"math, the operator a group reopened waits with",

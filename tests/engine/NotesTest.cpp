@@ -82,6 +82,18 @@ const NotesCase kCases[] = {
      {{FunctionBeforeValue, 1, 1}, {IgnoredInPocketMode, 1, 4}, {IgnoredInPocketMode, 1, 7}}},
     {"2)", kMath, {{UnmatchedParenthesis, 1, 2}}},
     {"2)", kPocket, {{IgnoredInPocketMode, 1, 2}}},
+    // A word ends at a letter beyond ASCII: its pieces are noted one right
+    // beside the other, which the shown notes join into the one word.
+    {"3 St\xFC"
+     "ck",
+     kMath,
+     {{UnknownWord, 1, 3}, {OtherCharacter, 1, 5}, {UnknownWord, 1, 6}}},
+    {"3 St\xFC"
+     "ck",
+     kPocket,
+     {{UnknownWord, 1, 3}, {OtherCharacter, 1, 5}, {UnknownWord, 1, 6}}},
+    {"Ma\xDF", kMath, {{UnknownWord, 1, 1}, {OtherCharacter, 1, 3}}},
+    {"Ma\xDF", kPocket, {{UnknownWord, 1, 1}, {OtherCharacter, 1, 3}}},
     // Taken as written: nothing to say.
     {"2 +\t3\r\n*4", kMath, {}},
     {"2 +\t3\r\n*4", kPocket, {}},

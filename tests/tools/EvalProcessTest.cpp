@@ -117,6 +117,20 @@ std::string KeptAndTheRest() {
     return lines + "1: … und 2 weitere Hinweise\n";
 }
 
+// Words with letters beyond ASCII, quoted whole in either mode.
+const std::string kWordsInput =
+    "St\xC3\xBC"
+    "ck\n3 St\xC3\xBC"
+    "ck\nGr\xC3\xB6\xC3\x9F"
+    "e: 5\nMa\xDF\n";
+const std::string kWordsNotes =
+    "1:1:1: hinweis: „Stück“ ist kein bekanntes Wort und wird übergangen\n"
+    "2:1:3: hinweis: „Stück“ ist kein bekanntes Wort und wird übergangen\n"
+    "3:1:8: warnung: „5“ wird nicht verwendet: kein Rechenzeichen davor\n"
+    "3:1:1: hinweis: „Größ“ ist kein bekanntes Wort und wird übergangen\n"
+    "3:1:6: hinweis: „:“ wird übergangen\n"
+    "4:1:1: hinweis: „Maß“ ist kein bekanntes Wort und wird übergangen\n";
+
 const NotesCase kNotesCases[] = {
     {"NothingToSay", {}, "2+3*4\n", ""},
     {"OtherCharacterInLatin1", {}, "3\xB2\n", "1:1:2: hinweis: „²“ wird übergangen\n"},
@@ -203,7 +217,7 @@ const NotesCase kNotesCases[] = {
      "sqr 4\n",
      "1:1:1: warnung: „sqr“ vor dem ersten Wert rechnet mit 0: in der Rechenart „Taschenrechner“ "
      "steht "
-     "eine Funktion hinter ihrem Wert, etwa „30 sqr“\n"},
+     "eine Funktion hinter ihrem Wert, etwa „4 sqr“\n"},
     {"OneArgument",
      {},
      "max(2+3*4)\n",
@@ -244,6 +258,47 @@ const NotesCase kNotesCases[] = {
      "1:1:2: warnung: „+16 sqr“: „sqr“ rechnet mit dem ganzen Wert bis hier, nicht nur mit "
      "„16“; in der Rechenart „Taschenrechner“ lässt sich das nicht anders schreiben, die "
      "Rechenart „Mathematisch“ rechnet „+sqr(16)“ wie gemeint\n"},
+    {"WholeWordsInMathMode", {}, kWordsInput, kWordsNotes},
+    {"WholeWordsInPocketMode", {"--mode", "pocket"}, kWordsInput, kWordsNotes},
+    {"LetterAloneAndSignsAfterAWord",
+     {},
+     "3 \xC3\xBC St\xC3\xBC"
+     "ck\xC3\x97 Ma\xC3\x9F\xE2\x82\xAC\n",
+     "1:1:3: hinweis: „ü“ wird übergangen\n"
+     "1:1:5: hinweis: „Stück“ ist kein bekanntes Wort und wird übergangen\n"
+     "1:1:10: hinweis: „×“ wird übergangen\n"
+     "1:1:12: hinweis: „Maß“ ist kein bekanntes Wort und wird übergangen\n"
+     "1:1:15: hinweis: „€“ wird übergangen\n"},
+    // The examples take the number written after the function, where there is one.
+    {"FunctionNotAppliedWithTheNumberAfter",
+     {},
+     "18-sqr 144\nsqr\n2*ln 2.5\n",
+     "1:1:4: warnung: „sqr“ wird übergangen: der Wert steht in Klammern direkt dahinter, etwa "
+     "sqr(144)\n"
+     "2:1:1: warnung: „sqr“ wird übergangen: der Wert steht in Klammern direkt dahinter, etwa "
+     "sqr(30)\n"
+     "3:1:3: warnung: „ln“ wird übergangen: der Wert steht in Klammern direkt dahinter, etwa "
+     "ln(2.5)\n"},
+    {"RunningValueWithTheNumberAfter",
+     {"--mode", "pocket"},
+     "18-sqr 144\n1+ln\n",
+     "1:1:3: warnung: „-sqr“: „sqr“ rechnet mit dem ganzen Wert bis hier, nicht mit der Zahl "
+     "danach; in der Rechenart „Taschenrechner“ lässt sich das nicht anders schreiben, die "
+     "Rechenart „Mathematisch“ rechnet „-sqr(144)“ wie gemeint\n"
+     "1:1:8: warnung: „144“ wird mit dem wartenden „-“ verrechnet: davor steht kein "
+     "Rechenzeichen\n"
+     "2:1:2: warnung: „+ln“: „ln“ rechnet mit dem ganzen Wert bis hier, nicht mit der Zahl "
+     "danach; in der Rechenart „Taschenrechner“ lässt sich das nicht anders schreiben, die "
+     "Rechenart „Mathematisch“ rechnet „+ln(…)“ wie gemeint\n"},
+    {"FunctionBeforeValueWithTheNumberAfter",
+     {"--mode", "pocket"},
+     "sin(30)\nsqr\n",
+     "1:1:1: warnung: „sin“ vor dem ersten Wert rechnet mit 0: in der Rechenart „Taschenrechner“ "
+     "steht eine Funktion hinter ihrem Wert, etwa „30 sin“\n"
+     "1:1:4: warnung: „(“ wird in der Rechenart „Taschenrechner“ übergangen\n"
+     "1:1:7: warnung: „)“ wird in der Rechenart „Taschenrechner“ übergangen\n"
+     "2:1:1: warnung: „sqr“ vor dem ersten Wert rechnet mit 0: in der Rechenart „Taschenrechner“ "
+     "steht eine Funktion hinter ihrem Wert, etwa „30 sqr“\n"},
     {"EqualsAtTheEndOfAPocketSum",
      {"--mode", "pocket"},
      "2+3=\n",
