@@ -36,8 +36,12 @@ inline constexpr soft::Flags kFaults = soft::kInvalid | soft::kZeroDivide | soft
 
 using Random = std::mt19937_64;
 
+// Whether an operation reads b; the others take a (or its bits) alone.
+enum class Arity : std::uint8_t { One, Two };
+
 struct Operation {
     const char* name;
+    Arity arity;
     Result (*soft)(const Operands&);
     Result (*x87)(const Operands&);
     // Operands biased to the operation's hard cases.
@@ -52,5 +56,18 @@ const Operation& OperationNamed(const std::string& name);
 std::string Describe(soft::Float80 x);
 std::string Describe(const Operands& operands);
 std::string Describe(const Result& result);
+
+// The software against the x87 on one operand set after another; the first
+// few that differ are reported as failures of the running test.
+class Mismatches {
+public:
+    explicit Mismatches(const Operation& operation) : operation_(operation) {}
+    void Compare(const Operands& operands);
+    std::uint64_t Count() const { return count_; }
+
+private:
+    const Operation& operation_;
+    std::uint64_t count_ = 0;
+};
 
 }  // namespace zahlbrett::softtest
