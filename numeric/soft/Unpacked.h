@@ -75,10 +75,9 @@ struct Unpacked {
 };
 
 // A finite nonzero value, normalized.
-inline Unpacked Unpack(Float80 x, Flags& flags) {
+inline Unpacked Unpack(Float80 x) {
     Unpacked u{SignOf(x), ExponentOf(x), x.significand};
     if (u.exponent == 0) [[unlikely]] {
-        flags |= kDenormal;
         const int shift = std::countl_zero(u.significand);
         u.significand <<= shift;
         u.exponent = 1 - shift;
@@ -91,6 +90,13 @@ inline int CountLeadingZeros(U128 m) {
     return high ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(m));
 }
 
+// Round to nearest, ties to even: whether `kept` goes up by one, where
+// `rest` holds the bits below it that are dropped, kHalf being half of
+// kept's last bit (a rest of more bits folded into its lowest one).
+constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t rest) {
+    return rest > kHalf || (rest == kHalf && (kept & 1));
+}
+
 // m >> shift with every bit shifted out ORed into bit 0, so that rounding
 // still sees whether the discarded part was zero.
 inline U128 ShiftRightJamming(U128 m, int shift) {
@@ -101,30 +107,28 @@ inline U128 ShiftRightJamming(U128 m, int shift) {
     return m >> shift | ((m << (128 - shift)) != 0);
 }
 
-// A result below the normal range, rounded at the denormal position.
-Float80 RoundPackTiny(unsigned sign, int exponent, U128 m, Flags& flags);
-
 // The exact value m / 2^127 * 2^(exponent - kBias), m with bit 127 set,
 // rounded to nearest even at 64 bits and packed; overflow gives infinity.
+// With underflow masked the x87 rounds a result below the normal range once,
+// at the smallest denormal's bit: its value is shifted to the scale of
+// exponent 1, keeping what it loses as the sticky bit, and is packed as a
+// denormal (exponent 0) unless the rounding reached the leading bit. A normal
+// result always has that bit, so its exponent stays as it is.
 inline Float80 RoundPack(unsigned sign, int exponent, U128 m, Flags& flags) {
-    if (exponent < 1) [[unlikely]]
-        return RoundPackTiny(sign, exponent, m, flags);
+    if (exponent < 1) [[unlikely]] {
+        m = ShiftRightJamming(m, 1 - exponent);
+        exponent = 1;
+    }
     auto significand = static_cast<std::uint64_t>(m >> 64);
-    const auto rest = static_cast<std::uint64_t>(m);
-    if (rest) {
-        flags |= kInexact;
-        if (rest > kHalf || (rest == kHalf && (significand & 1))) {
-            if (++significand == 0) {
-                significand = kLeadingBit;
-                ++exponent;
-            }
-        }
+    if (RoundsUp(significand, static_cast<std::uint64_t>(m)) && ++significand == 0) {
+        significand = kLeadingBit;
+        ++exponent;
     }
     if (exponent >= kMaxExponent) [[unlikely]] {
-        flags |= kOverflow | kInexact;
+        flags |= kOverflow;
         return Infinity(sign);
     }
-    return Make(sign, exponent, significand);
+    return Make(sign, exponent - 1 + static_cast<int>(significand >> 63), significand);
 }
 
 // The exact value magnitude * 2^(exponent - kBias - 63), magnitude nonzero.
