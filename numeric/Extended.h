@@ -25,6 +25,9 @@
 
 #if defined(ZAHLBRETT_EXTENDED_SOFT)
 #include "SoftExtended.h"
+namespace zahlbrett {
+using Extended = SoftExtended;
+}
 #elif defined(ZAHLBRETT_EXTENDED_X87)
 #include "X87Extended.h"
 #else
@@ -32,7 +35,11 @@
     "The build defines ZAHLBRETT_EXTENDED_X87 or ZAHLBRETT_EXTENDED_SOFT (numeric/CMakeLists.txt)"
 #endif
 
+#include "ExtendedInterface.h"
+
 namespace zahlbrett {
+
+static_assert(ExtendedInterface<Extended>);
 
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "Extended must have the x87 64-bit significand");

@@ -18,15 +18,11 @@
 
 #include <cstdint>
 
+#include "../Format80.h"
+
 namespace zahlbrett::soft {
 
-// The ten bytes of an extended value, as fields: the significand with its
-// explicit leading bit, then the sign (bit 15) above the exponent biased by
-// 16383 (bits 0-14).
-struct Float80 {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-};
+using Float80 = format80::Fields;
 
 // Sticky status flags, numbered as in the x87 status word.
 using Flags = std::uint16_t;

@@ -22,12 +22,12 @@ namespace zahlbrett::soft::internal {
 
 using U128 = unsigned __int128;
 
-inline constexpr int kBias = 16383;
-inline constexpr int kMaxExponent = 0x7fff;
-inline constexpr std::uint16_t kSignBit = 0x8000;
-inline constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
-inline constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
-inline constexpr std::uint64_t kHalf = kLeadingBit;
+using format80::kBias;
+using format80::kHalf;
+using format80::kLeadingBit;
+using format80::kMaxExponent;
+using format80::kQuietBit;
+using format80::RoundsUp;
 
 inline unsigned SignOf(Float80 x) { return x.signAndExponent >> 15; }
 inline int ExponentOf(Float80 x) { return x.signAndExponent & kMaxExponent; }
@@ -37,9 +37,6 @@ inline Float80 Make(unsigned sign, int exponent, std::uint64_t significand) {
 }
 inline Float80 Zero(unsigned sign) { return Make(sign, 0, 0); }
 inline Float80 Infinity(unsigned sign) { return Make(sign, kMaxExponent, kLeadingBit); }
-// The real indefinite: the result of every invalid operation without a NaN
-// operand.
-inline Float80 DefaultNaN() { return Make(1, kMaxExponent, kLeadingBit | kQuietBit); }
 
 // Unnormals, pseudo-infinities and pseudo-NaNs (leading bit clear above
 // exponent 0) are Unsupported: the x87 rejects them as invalid operands.
@@ -88,13 +85,6 @@ inline Unpacked Unpack(Float80 x) {
 inline int CountLeadingZeros(U128 m) {
     const auto high = static_cast<std::uint64_t>(m >> 64);
     return high ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(m));
-}
-
-// Round to nearest, ties to even: whether `kept` goes up by one, where
-// `rest` holds the bits below it that are dropped, kHalf being half of
-// kept's last bit (a rest of more bits folded into its lowest one).
-constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t rest) {
-    return rest > kHalf || (rest == kHalf && (kept & 1));
 }
 
 // m >> shift with every bit shifted out ORed into bit 0, so that rounding
@@ -156,7 +146,7 @@ std::optional<Float80> NaNOperandResult(Float80 a, Float80 b, Flags& flags);
 
 inline Float80 Invalid(Flags& flags) {
     flags |= kInvalid;
-    return DefaultNaN();
+    return format80::kDefaultNaN;
 }
 
 }  // namespace zahlbrett::soft::internal

@@ -3,6 +3,7 @@
 
 #include "Operations.h"
 
+#include <array>
 #include <bit>
 #include <cinttypes>
 #include <cstdio>
@@ -122,7 +123,24 @@ const std::vector<Operation> kOperations = {
      [](const Operands& x) { return Of(x87::FromInteger(x.a.significand)); }, IntegerBits},
 };
 
+constexpr std::array<std::uint16_t, 11> kExponents = {
+    0x0000, 0x0001, 0x3fbf, 0x3ffd, 0x3ffe, 0x3fff, 0x4000, 0x4001, 0x403e, 0x7ffe, 0x7fff};
+// Below the leading bit, which every exponent but 0 sets.
+constexpr std::array<std::uint64_t, 4> kSignificandTails = {0, 1, 0x7fffffffffffffff,
+                                                            0x7ffffffffffffffe};
+
 }  // namespace
+
+std::vector<soft::Float80> GridValues() {
+    std::vector<soft::Float80> values;
+    for (const std::uint16_t sign : {0x0000, 0x8000})
+        for (const std::uint16_t exponent : kExponents)
+            for (const std::uint64_t tail : kSignificandTails) {
+                const std::uint64_t leading = exponent ? std::uint64_t{1} << 63 : 0;
+                values.push_back({leading | tail, static_cast<std::uint16_t>(sign | exponent)});
+            }
+    return values;
+}
 
 const std::vector<Operation>& Operations() { return kOperations; }
 
@@ -158,6 +176,17 @@ void Mismatches::Compare(const Operands& operands) {
     if (++count_ <= kShown)
         ADD_FAILURE() << operation_.name << "(" << Describe(operands) << "): x87 "
                       << Describe(expected) << ", software " << Describe(actual);
+}
+
+void Mismatches::CompareOnEvery(const std::vector<soft::Float80>& values) {
+    for (const soft::Float80 a : values) {
+        if (operation_.arity == Arity::One) {
+            Compare({a, {}});
+            continue;
+        }
+        for (const soft::Float80 b : values)
+            Compare({a, b});
+    }
 }
 
 }  // namespace zahlbrett::softtest

@@ -51,6 +51,13 @@ struct Operation {
 inline void PrintTo(const Operation& operation, std::ostream* stream) { *stream << operation.name; }
 
 const std::vector<Operation>& Operations();
+
+// 88 values: the exponents where results cross a boundary (zero and the
+// denormals, the smallest normals, 1 and its neighbours 64 bits below, the
+// integer range's top, the largest finite values, infinity and the NaNs) with
+// either sign, each with the significands that round hardest (the leading bit
+// alone, plus its last bit, all ones, all ones but the last).
+std::vector<soft::Float80> GridValues();
 const Operation& OperationNamed(const std::string& name);
 
 std::string Describe(soft::Float80 x);
@@ -63,6 +70,8 @@ class Mismatches {
 public:
     explicit Mismatches(const Operation& operation) : operation_(operation) {}
     void Compare(const Operands& operands);
+    // Each value, or for Arity::Two each pair of values.
+    void CompareOnEvery(const std::vector<soft::Float80>& values);
     std::uint64_t Count() const { return count_; }
 
 private:
