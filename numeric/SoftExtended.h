@@ -181,8 +181,10 @@ inline long double ToHostLongDouble(Float80 x) {
     return std::bit_cast<long double>(bytes);
 #else
     using namespace format80;
+    int exponent = x.signAndExponent & kMaxExponent;
     // A pseudo-denormal has the smallest normals' scale.
-    const int exponent = (x.signAndExponent & kMaxExponent) | (x.significand >> 63);
+    if (exponent == 0 && (x.significand & kLeadingBit))
+        exponent = 1;
     const std::uint64_t fraction = x.significand & ~kLeadingBit;
     return std::bit_cast<long double>(static_cast<unsigned __int128>(x.signAndExponent >> 15)
                                           << 127 |

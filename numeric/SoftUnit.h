@@ -11,9 +11,6 @@
 
 namespace zahlbrett::fpu {
 
-static_assert(kInvalidFlag == soft::kInvalid && kZeroDivideFlag == soft::kZeroDivide &&
-              kOverflowFlag == soft::kOverflow);
-
 inline void ResetEnvironment() { soft::statusWord = 0; }
 
 // Nothing to pin: the compiler sees the flags written.

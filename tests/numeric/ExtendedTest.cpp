@@ -75,6 +75,9 @@ TEST_P(Literals, HoldTheX87Bits) {
     const Literal& literal = kLiterals[GetParam()];
     EXPECT_EQ(test::FieldsOf(kAtCompileTime[GetParam()]), literal.fields);
     EXPECT_EQ(test::FieldsOf(Extended(HostAtRunTime(literal.value))), literal.fields);
+    // Every value of the format is a host long double, and comes back the same.
+    const auto host = static_cast<long double>(kAtCompileTime[GetParam()]);
+    EXPECT_EQ(test::FieldsOf(Extended(HostAtRunTime(host))), literal.fields);
 }
 
 INSTANTIATE_TEST_SUITE_P(Converted, Literals, testing::Range(std::size_t{0}, std::size(kLiterals)),
