@@ -6,9 +6,11 @@
 // The calculator's own arctangent, logarithms and power of two, in place of
 // the C library's. On x86-64 those run the x87 instructions fpatan, fyl2x,
 // fyl2xp1 and f2xm1, whose last bit differs between processors (and
-// emulators); these are built only from + - * / and exact scalings, each
-// rounded as IEEE 754 defines, so they give the same bits on every machine
-// that runs the x87 at its 64-bit significand. Each works in twice an
+// emulators); elsewhere the library computes in another format altogether
+// (binary128 on arm64). These are built only from + - * / and exact
+// scalings, each rounded as IEEE 754 defines, so they give the same bits
+// with either backend of Extended: on every x87 at its 64-bit significand,
+// and in software, which rounds each operation as the unit does. Each works in twice an
 // Extended's precision where it must and rounds its result once, so its
 // error stays a little above half an ulp: the bound each states below is
 // what tests/numeric/ElementaryAccuracyTest.cpp holds it to, against MPFR

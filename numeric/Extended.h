@@ -6,10 +6,11 @@
 // Every value of the calculator: the x87 80-bit extended format, rounded to
 // nearest at the full 64-bit significand. The build chooses how it is
 // computed (ZAHLBRETT_EXTENDED_BACKEND in CMakeLists.txt): by the x87 unit,
-// where Extended is long double, or in software, where it is a class of the
-// same size. Both give every result bit for bit the same.
+// where Extended is long double, or in software, where it is SoftExtended, a
+// class of the same size. Both give every result bit for bit the same.
 //
-// Each backend's header gives, besides the type:
+// Each backend's header gives, besides the type and its operators
+// (ExtendedInterface.h, which each is held to):
 // - SameBits(x, y): whether two values are the same bit for bit (0 and -0
 //   differ, a NaN equals its own copy);
 // - BinaryExponent(x): e with |x| = m * 2^e, m in [1, 2), for a normal x;
@@ -25,6 +26,9 @@
 
 #if defined(ZAHLBRETT_EXTENDED_SOFT)
 #include "SoftExtended.h"
+namespace zahlbrett {
+using Extended = SoftExtended;
+}
 #elif defined(ZAHLBRETT_EXTENDED_X87)
 #include "X87Extended.h"
 #else
@@ -32,7 +36,11 @@
     "The build defines ZAHLBRETT_EXTENDED_X87 or ZAHLBRETT_EXTENDED_SOFT (numeric/CMakeLists.txt)"
 #endif
 
+#include "ExtendedInterface.h"
+
 namespace zahlbrett {
+
+static_assert(ExtendedInterface<Extended>);
 
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "Extended must have the x87 64-bit significand");

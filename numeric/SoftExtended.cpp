@@ -7,7 +7,7 @@
 
 namespace zahlbrett {
 
-std::ostream& operator<<(std::ostream& out, Extended x) {
+std::ostream& operator<<(std::ostream& out, SoftExtended x) {
     return out << static_cast<long double>(x);
 }
 

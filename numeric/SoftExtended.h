@@ -6,22 +6,24 @@
 // Extended computed in software, for processors without an x87 unit: a
 // class holding the ten bytes' fields, whose operators call the functions
 // of soft/Float80.h. They OR their flags into a sticky status word of the
-// thread, which SoftUnit.h reads and clears as the unit's. Included by
-// Extended.h.
+// thread, which SoftUnit.h reads and clears as the unit's. The build that
+// computes with it names it Extended (Extended.h); the x87 build compiles
+// it too, so that its tests hold it to long double on the unit itself.
 //
 // The operators are those g++ emits for long double on x86: <, <=, >, >=
 // compare as fcomi (a NaN is an invalid operation), == and != as fucomi
 // (only a signaling NaN is).
 
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <concepts>
 #include <cstdint>
-#include <cstring>
 #include <iosfwd>
 #include <limits>
 #include <type_traits>
 
+#include "Format80.h"
 #include "soft/Arithmetic.h"
 
 namespace zahlbrett {
@@ -30,41 +32,38 @@ namespace soft {
 // The status word the operations raise their flags in.
 inline thread_local Flags statusWord = 0;
 
-inline constexpr std::uint16_t kSignBit = 0x8000;
-inline constexpr std::uint16_t kExponentMask = 0x7fff;
-inline constexpr int kExponentBias = 16383;
-inline constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
-
-// The fields of a host long double, exactly where the host format is the
-// x87's, rounded to nearest even at 64 bits where it is wider (IEEE
-// binary128 on arm64). Usable at compile time, for the constants.
-constexpr Float80 FieldsOf(long double x);
-Float80 FieldsAtRunTime(long double x);
+// A host long double's value as fields, by its bits alone, so that a literal
+// costs the same at run time as at compile time: where the host format is
+// the x87's, its own ten bytes; where it is IEEE binary128 (arm64), which
+// has the same exponent bias and range, the 112-bit fraction rounded to
+// nearest even at 63 bits.
+constexpr Float80 FromHostLongDouble(long double x);
+// Exactly, on every host (its long double holds every value of the format).
+long double ToHostLongDouble(Float80 x);
 }  // namespace soft
 
-class Extended {
+class SoftExtended {
 public:
-    Extended() = default;
-    constexpr Extended(long double x)
-        : fields_(std::is_constant_evaluated() ? soft::FieldsOf(x) : soft::FieldsAtRunTime(x)) {}
-    constexpr Extended(double x) : fields_{} {
+    SoftExtended() = default;
+    constexpr SoftExtended(long double x) : fields_(soft::FromHostLongDouble(x)) {}
+    constexpr SoftExtended(double x) : fields_{} {
         if (std::is_constant_evaluated())
-            fields_ = soft::FieldsOf(x);
+            fields_ = soft::FromHostLongDouble(x);
         else
             fields_ = soft::FromDouble(x, soft::statusWord);
     }
     template <std::integral T>
-    constexpr Extended(T x) : fields_{} {
+    constexpr SoftExtended(T x) : fields_{} {
         if (std::is_constant_evaluated())
-            fields_ = soft::FieldsOf(static_cast<long double>(x));
+            fields_ = soft::FromHostLongDouble(static_cast<long double>(x));
         else if constexpr (std::is_signed_v<T>)
             fields_ = soft::FromInt64(x);
         else
             fields_ = soft::FromUint64(x);
     }
 
-    static constexpr Extended OfFields(soft::Float80 fields) {
-        Extended x;
+    static constexpr SoftExtended OfFields(soft::Float80 fields) {
+        SoftExtended x;
         x.fields_ = fields;
         return x;
     }
@@ -82,50 +81,51 @@ public:
             return static_cast<T>(soft::ToUint64(fields_, soft::statusWord));
     }
     explicit operator double() const { return soft::ToDouble(fields_, soft::statusWord); }
-    // Exact on every host (its long double holds every Extended), for test
-    // oracles and printing.
-    explicit operator long double() const;
+    // Exact, for test oracles and printing.
+    explicit operator long double() const { return soft::ToHostLongDouble(fields_); }
 
-    friend Extended operator+(Extended a, Extended b) {
+    friend SoftExtended operator+(SoftExtended a, SoftExtended b) {
         return OfFields(soft::Add(a.fields_, b.fields_, soft::statusWord));
     }
-    friend Extended operator-(Extended a, Extended b) {
+    friend SoftExtended operator-(SoftExtended a, SoftExtended b) {
         return OfFields(soft::Sub(a.fields_, b.fields_, soft::statusWord));
     }
-    friend Extended operator*(Extended a, Extended b) {
+    friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
         return OfFields(soft::Mul(a.fields_, b.fields_, soft::statusWord));
     }
-    friend Extended operator/(Extended a, Extended b) {
+    friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
         return OfFields(soft::Div(a.fields_, b.fields_, soft::statusWord));
     }
     // fchs: the sign alone, no flag.
-    constexpr Extended operator-() const {
+    constexpr SoftExtended operator-() const {
         return OfFields({fields_.significand,
-                         static_cast<std::uint16_t>(fields_.signAndExponent ^ soft::kSignBit)});
+                         static_cast<std::uint16_t>(fields_.signAndExponent ^ format80::kSignBit)});
     }
-    Extended& operator+=(Extended b) { return *this = *this + b; }
-    Extended& operator-=(Extended b) { return *this = *this - b; }
-    Extended& operator*=(Extended b) { return *this = *this * b; }
-    Extended& operator/=(Extended b) { return *this = *this / b; }
+    SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
+    SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
+    SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
+    SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
 
-    friend bool operator<(Extended a, Extended b) { return Ordered(a, b) == soft::Ordering::Less; }
-    friend bool operator>(Extended a, Extended b) {
+    friend bool operator<(SoftExtended a, SoftExtended b) {
+        return Ordered(a, b) == soft::Ordering::Less;
+    }
+    friend bool operator>(SoftExtended a, SoftExtended b) {
         return Ordered(a, b) == soft::Ordering::Greater;
     }
-    friend bool operator<=(Extended a, Extended b) {
+    friend bool operator<=(SoftExtended a, SoftExtended b) {
         const soft::Ordering ordering = Ordered(a, b);
         return ordering == soft::Ordering::Less || ordering == soft::Ordering::Equal;
     }
-    friend bool operator>=(Extended a, Extended b) {
+    friend bool operator>=(SoftExtended a, SoftExtended b) {
         const soft::Ordering ordering = Ordered(a, b);
         return ordering == soft::Ordering::Greater || ordering == soft::Ordering::Equal;
     }
-    friend bool operator==(Extended a, Extended b) {
+    friend bool operator==(SoftExtended a, SoftExtended b) {
         return soft::CompareQuiet(a.fields_, b.fields_, soft::statusWord) == soft::Ordering::Equal;
     }
 
 private:
-    static soft::Ordering Ordered(Extended a, Extended b) {
+    static soft::Ordering Ordered(SoftExtended a, SoftExtended b) {
         return soft::Compare(a.fields_, b.fields_, soft::statusWord);
     }
 
@@ -133,142 +133,120 @@ private:
 };
 
 // The size of long double on x86-64, so a layout of values stays the same.
-static_assert(sizeof(Extended) == 16 && std::is_trivially_copyable_v<Extended>);
+static_assert(sizeof(SoftExtended) == 16 && std::is_trivially_copyable_v<SoftExtended>);
 
 namespace soft {
 
-// 2^n for 0 <= n <= 16383, exactly, at compile time.
-constexpr long double PowerOfTwo(int n) {
-    long double result = 1;
-    for (long double square = 2;; square *= square) {
-        if (n & 1)
-            result *= square;
-        if ((n >>= 1) == 0)
-            return result;
-    }
-}
-
-constexpr Float80 FieldsOf(long double x) {
-    const std::uint16_t sign = __builtin_signbit(x) ? kSignBit : 0;
-    if (x != x)
-        return {kLeadingBit | (kLeadingBit >> 1), static_cast<std::uint16_t>(sign | kExponentMask)};
-    long double m = sign ? -x : x;
-    if (m == 0)
-        return {0, sign};
-    if (m > std::numeric_limits<long double>::max())
-        return {kLeadingBit, static_cast<std::uint16_t>(sign | kExponentMask)};
-    // m * 2^exponent = |x| with m in [1, 2), by steps of halving size.
-    int exponent = 0;
-    // The largest step twice over: a denormal of binary128 reaches 2^-16494.
-    for (int step = 8192; step != 0; step /= 2) {
-        while (m >= PowerOfTwo(step)) {
-            m /= PowerOfTwo(step);
-            exponent += step;
-        }
-        while (m < 1 / PowerOfTwo(step - 1)) {
-            m *= PowerOfTwo(step);
-            exponent -= step;
-        }
-    }
-    int biased = exponent + kExponentBias;
-    // The significand's 64 bits as the whole part; a denormal has fewer.
-    long double scaled = m * PowerOfTwo(63);
-    for (int shift = biased; shift < 1; ++shift)
-        scaled /= 2;
-    std::uint64_t significand = static_cast<std::uint64_t>(scaled);
-    const long double rest = scaled - static_cast<long double>(significand);
-    if (rest > 0.5L || (rest == 0.5L && (significand & 1) != 0)) {
-        if (++significand == 0) {
-            significand = kLeadingBit;
-            ++biased;
-        }
-    }
-    if (biased < 1)
-        biased = (significand & kLeadingBit) ? 1 : 0;
-    if (biased >= kExponentMask)
-        return {kLeadingBit, static_cast<std::uint16_t>(sign | kExponentMask)};
-    return {significand, static_cast<std::uint16_t>(sign | biased)};
-}
-
-// Where the host format is the x87's, its bits, without the arithmetic.
-inline Float80 FieldsAtRunTime(long double x) {
+constexpr Float80 FromHostLongDouble(long double x) {
 #if LDBL_MANT_DIG == 64
-    Float80 fields;
-    std::memcpy(&fields.significand, &x, sizeof fields.significand);
-    std::memcpy(&fields.signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8,
-                sizeof fields.signAndExponent);
-    return fields;
+    const auto bytes = std::bit_cast<std::array<unsigned char, sizeof x>>(x);
+    return format80::Decode(bytes.data());
+#elif LDBL_MANT_DIG == 113
+    using namespace format80;
+    constexpr int kFractionBits = 112;
+    constexpr int kDroppedBits = kFractionBits - 63;
+    const auto bits = std::bit_cast<unsigned __int128>(x);
+    const auto sign = static_cast<std::uint16_t>(bits >> 127 ? kSignBit : 0);
+    int exponent = static_cast<int>(bits >> kFractionBits) & kMaxExponent;
+    const unsigned __int128 fraction =
+        bits & ((static_cast<unsigned __int128>(1) << kFractionBits) - 1);
+    auto significand = static_cast<std::uint64_t>(fraction >> kDroppedBits);
+    if (exponent == kMaxExponent) {
+        if (fraction != 0)
+            significand |= kQuietBit;
+        return {kLeadingBit | significand, static_cast<std::uint16_t>(sign | kMaxExponent)};
+    }
+    if (exponent != 0)
+        significand |= kLeadingBit;
+    const auto rest = static_cast<std::uint64_t>(fraction) << (64 - kDroppedBits);
+    if (RoundsUp(significand, rest) && ++significand == 0) {
+        significand = kLeadingBit;
+        ++exponent;
+    }
+    // A denormal that rounds up to the leading bit is the smallest normal.
+    if (exponent == 0 && (significand & kLeadingBit))
+        exponent = 1;
+    if (exponent == kMaxExponent)
+        return {kLeadingBit, static_cast<std::uint16_t>(sign | kMaxExponent)};
+    return {significand, static_cast<std::uint16_t>(sign | exponent)};
 #else
-    return FieldsOf(x);
+#error "long double is neither the x87 format nor IEEE binary128"
+#endif
+}
+
+inline long double ToHostLongDouble(Float80 x) {
+#if LDBL_MANT_DIG == 64
+    std::array<unsigned char, sizeof(long double)> bytes{};
+    format80::Encode(x, bytes.data());
+    return std::bit_cast<long double>(bytes);
+#else
+    using namespace format80;
+    int exponent = x.signAndExponent & kMaxExponent;
+    // A pseudo-denormal has the smallest normals' scale.
+    if (exponent == 0 && (x.significand & kLeadingBit))
+        exponent = 1;
+    const std::uint64_t fraction = x.significand & ~kLeadingBit;
+    return std::bit_cast<long double>(static_cast<unsigned __int128>(x.signAndExponent >> 15)
+                                          << 127 |
+                                      static_cast<unsigned __int128>(exponent) << 112 |
+                                      static_cast<unsigned __int128>(fraction) << 49);
 #endif
 }
 
 }  // namespace soft
 
-inline Extended::operator long double() const {
-#if LDBL_MANT_DIG == 64
-    long double x = 0;
-    std::memcpy(&x, &fields_.significand, sizeof fields_.significand);
-    std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &fields_.signAndExponent, 2);
-    return x;
-#else
-    const int biased = fields_.signAndExponent & soft::kExponentMask;
-    long double magnitude;
-    if (biased == soft::kExponentMask)
-        magnitude = (fields_.significand << 1) != 0 ? std::numeric_limits<long double>::quiet_NaN()
-                                                    : std::numeric_limits<long double>::infinity();
-    else
-        magnitude = __builtin_ldexpl(static_cast<long double>(fields_.significand),
-                                     (biased == 0 ? 1 : biased) - soft::kExponentBias - 63);
-    return (fields_.signAndExponent & soft::kSignBit) ? -magnitude : magnitude;
-#endif
-}
-
 // As the stream writes a long double: for tests' and tools' messages.
-std::ostream& operator<<(std::ostream& out, Extended x);
+std::ostream& operator<<(std::ostream& out, SoftExtended x);
 
-inline bool SameBits(Extended x, Extended y) {
-    return x.Fields().significand == y.Fields().significand &&
-           x.Fields().signAndExponent == y.Fields().signAndExponent;
+inline bool SameBits(SoftExtended x, SoftExtended y) { return x.Fields() == y.Fields(); }
+
+inline int BinaryExponent(SoftExtended x) {
+    return (x.Fields().signAndExponent & format80::kMaxExponent) - format80::kBias;
 }
 
-inline int BinaryExponent(Extended x) {
-    return (x.Fields().signAndExponent & soft::kExponentMask) - soft::kExponentBias;
-}
+inline std::uint64_t IntegerSignificand(SoftExtended x) { return x.Fields().significand; }
 
-inline std::uint64_t IntegerSignificand(Extended x) { return x.Fields().significand; }
-
-inline Extended WithBinaryExponent(Extended x, int exponent) {
-    return Extended::OfFields(
+inline SoftExtended WithBinaryExponent(SoftExtended x, int exponent) {
+    return SoftExtended::OfFields(
         {x.Fields().significand,
-         static_cast<std::uint16_t>((exponent + soft::kExponentBias) & soft::kExponentMask)});
+         static_cast<std::uint16_t>((exponent + format80::kBias) & format80::kMaxExponent)});
 }
 
-inline bool IsNaN(Extended x) {
-    return (x.Fields().signAndExponent & soft::kExponentMask) == soft::kExponentMask &&
-           (x.Fields().significand << 1) != 0;
-}
-inline bool IsInfinite(Extended x) {
-    return (x.Fields().signAndExponent & soft::kExponentMask) == soft::kExponentMask &&
-           (x.Fields().significand << 1) == 0;
-}
-inline bool IsFinite(Extended x) {
-    return (x.Fields().signAndExponent & soft::kExponentMask) != soft::kExponentMask;
-}
-inline bool SignBit(Extended x) { return (x.Fields().signAndExponent & soft::kSignBit) != 0; }
 // fabs: the sign alone, no flag.
-inline Extended Abs(Extended x) {
-    return Extended::OfFields(
+inline SoftExtended Abs(SoftExtended x) {
+    return SoftExtended::OfFields(
         {x.Fields().significand,
-         static_cast<std::uint16_t>(x.Fields().signAndExponent & soft::kExponentMask)});
+         static_cast<std::uint16_t>(x.Fields().signAndExponent & format80::kMaxExponent)});
+}
+
+// As g++ compiles the C library's tests for the x87: a quiet comparison
+// (fucomi), of x with itself or of |x| with the largest finite value, so a
+// signaling NaN is an invalid operation.
+inline bool IsNaN(SoftExtended x) {
+    return soft::CompareQuiet(x.Fields(), x.Fields(), soft::statusWord) ==
+           soft::Ordering::Unordered;
+}
+inline soft::Ordering MagnitudeAgainstLargest(SoftExtended x) {
+    constexpr format80::Fields kLargest{~std::uint64_t{0}, format80::kMaxExponent - 1};
+    return soft::CompareQuiet(Abs(x).Fields(), kLargest, soft::statusWord);
+}
+inline bool IsInfinite(SoftExtended x) {
+    return MagnitudeAgainstLargest(x) == soft::Ordering::Greater;
+}
+inline bool IsFinite(SoftExtended x) {
+    const soft::Ordering ordering = MagnitudeAgainstLargest(x);
+    return ordering == soft::Ordering::Less || ordering == soft::Ordering::Equal;
+}
+inline bool SignBit(SoftExtended x) {
+    return (x.Fields().signAndExponent & format80::kSignBit) != 0;
 }
 
 }  // namespace zahlbrett
 
+// As the x87's long double, member for member.
 template <>
-struct std::numeric_limits<zahlbrett::Extended> {
-    using Extended = zahlbrett::Extended;
-
+struct std::numeric_limits<zahlbrett::SoftExtended> {
+    using Extended = zahlbrett::SoftExtended;
     static constexpr bool is_specialized = true;
     static constexpr int digits = 64;
     static constexpr int digits10 = 18;
@@ -293,18 +271,29 @@ struct std::numeric_limits<zahlbrett::Extended> {
     static constexpr bool traps = false;
     static constexpr bool tinyness_before = false;
 
-    static constexpr Extended min() { return Of(zahlbrett::soft::kLeadingBit, 1); }
-    static constexpr Extended max() { return Of(~std::uint64_t{0}, 0x7ffe); }
-    static constexpr Extended lowest() { return Of(~std::uint64_t{0}, 0xfffe); }
-    static constexpr Extended epsilon() { return Of(zahlbrett::soft::kLeadingBit, 16383 - 63); }
-    static constexpr Extended round_error() { return Of(zahlbrett::soft::kLeadingBit, 16382); }
-    static constexpr Extended infinity() { return Of(zahlbrett::soft::kLeadingBit, 0x7fff); }
-    static constexpr Extended quiet_NaN() { return Of(0xC000000000000000, 0x7fff); }
-    static constexpr Extended signaling_NaN() { return Of(0xA000000000000000, 0x7fff); }
+    static constexpr Extended min() { return Of(kLeadingBit, 1); }
+    static constexpr Extended max() { return Of(~std::uint64_t{0}, kMaxExponent - 1); }
+    static constexpr Extended lowest() {
+        return Of(~std::uint64_t{0}, kSignBit | (kMaxExponent - 1));
+    }
+    static constexpr Extended epsilon() { return Of(kLeadingBit, kBias - 63); }
+    static constexpr Extended round_error() { return Of(kLeadingBit, kBias - 1); }
+    static constexpr Extended infinity() { return Of(kLeadingBit, kMaxExponent); }
+    // Positive, unlike the default NaN the arithmetic gives.
+    static constexpr Extended quiet_NaN() { return Of(kLeadingBit | kQuietBit, kMaxExponent); }
+    static constexpr Extended signaling_NaN() {
+        return Of(kLeadingBit | kQuietBit >> 1, kMaxExponent);
+    }
     static constexpr Extended denorm_min() { return Of(1, 0); }
 
 private:
-    static constexpr Extended Of(std::uint64_t significand, std::uint16_t signAndExponent) {
-        return Extended::OfFields({significand, signAndExponent});
+    static constexpr std::uint64_t kLeadingBit = zahlbrett::format80::kLeadingBit;
+    static constexpr std::uint64_t kQuietBit = zahlbrett::format80::kQuietBit;
+    static constexpr std::uint16_t kSignBit = zahlbrett::format80::kSignBit;
+    static constexpr int kMaxExponent = zahlbrett::format80::kMaxExponent;
+    static constexpr int kBias = zahlbrett::format80::kBias;
+
+    static constexpr Extended Of(std::uint64_t significand, int signAndExponent) {
+        return Extended::OfFields({significand, static_cast<std::uint16_t>(signAndExponent)});
     }
 };

@@ -7,14 +7,9 @@
 // status word is the thread's, every operation runs where it stands.
 // Included by Unit.h.
 
-#include <cstring>
-
 #include "Extended.h"
 
 namespace zahlbrett::fpu {
-
-static_assert(kInvalidFlag == soft::kInvalid && kZeroDivideFlag == soft::kZeroDivide &&
-              kOverflowFlag == soft::kOverflow);
 
 inline void ResetEnvironment() { soft::statusWord = 0; }
 
@@ -27,17 +22,10 @@ inline void ClearFlags() { soft::statusWord = 0; }
 
 // The value in the ten bytes at `bytes`, at any alignment.
 inline Extended LoadTenBytes(const unsigned char* bytes) {
-    soft::Float80 fields;
-    std::memcpy(&fields.significand, bytes, sizeof fields.significand);
-    std::memcpy(&fields.signAndExponent, bytes + 8, sizeof fields.signAndExponent);
-    return Extended::OfFields(fields);
+    return Extended::OfFields(format80::Decode(bytes));
 }
 
-inline void StoreTenBytes(Extended x, unsigned char* bytes) {
-    const soft::Float80 fields = x.Fields();
-    std::memcpy(bytes, &fields.significand, sizeof fields.significand);
-    std::memcpy(bytes + 8, &fields.signAndExponent, sizeof fields.signAndExponent);
-}
+inline void StoreTenBytes(Extended x, unsigned char* bytes) { format80::Encode(x.Fields(), bytes); }
 
 // x * 2^n for a whole n of any size, as fscale.
 inline Extended ScaleByPowerOfTwo(Extended x, Extended n) {

@@ -8,13 +8,15 @@
 // store, the scaling by a power of two.
 
 #include "Extended.h"
+#include "soft/Float80.h"
 
 namespace zahlbrett::fpu {
 
-// Status word bits of the three trapped conditions.
-inline constexpr unsigned short kInvalidFlag = 0x01;
-inline constexpr unsigned short kZeroDivideFlag = 0x04;
-inline constexpr unsigned short kOverflowFlag = 0x08;
+// Status word bits of the three trapped conditions, on the unit and in
+// software alike.
+inline constexpr unsigned short kInvalidFlag = soft::kInvalid;
+inline constexpr unsigned short kZeroDivideFlag = soft::kZeroDivide;
+inline constexpr unsigned short kOverflowFlag = soft::kOverflow;
 inline constexpr unsigned short kFaultFlags = kInvalidFlag | kZeroDivideFlag | kOverflowFlag;
 
 }  // namespace zahlbrett::fpu

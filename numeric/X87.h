@@ -65,7 +65,9 @@ inline Extended LoadTenBytes(const unsigned char* bytes) {
     return x;
 }
 
-inline void StoreTenBytes(Extended x, unsigned char* bytes) { std::memcpy(bytes, &x, 10); }
+inline void StoreTenBytes(Extended x, unsigned char* bytes) {
+    std::memcpy(bytes, &x, format80::kBytes);
+}
 
 // x * 2^n for a whole n of any size: fscale, which overflows or underflows
 // like any other operation.

@@ -7,47 +7,39 @@
 // emits the unit's instructions for every operator. Included by Extended.h.
 
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#include "Format80.h"
 
 namespace zahlbrett {
 
 using Extended = long double;
 
-// The format in memory: ten bytes, the 64-bit significand (explicit leading
-// bit, lowest byte first), then the sign bit above the 15-bit exponent,
-// biased by 16383. The bytes after them, up to sizeof(Extended), are padding
-// of any content.
+// The format's ten bytes (Format80.h); the bytes after them, up to
+// sizeof(Extended), are padding of any content.
 namespace x87 {
-inline constexpr std::size_t kBytes = 10;
-inline constexpr int kExponentBias = 16383;
-
-inline unsigned BiasedExponent(Extended x) {
-    unsigned char bytes[kBytes];
+inline format80::Fields FieldsOf(Extended x) {
+    unsigned char bytes[format80::kBytes];
     std::memcpy(bytes, &x, sizeof bytes);
-    return (bytes[8] | (bytes[9] << 8)) & 0x7fff;
+    return format80::Decode(bytes);
 }
 }  // namespace x87
 
-inline bool SameBits(Extended x, Extended y) { return std::memcmp(&x, &y, x87::kBytes) == 0; }
+inline bool SameBits(Extended x, Extended y) { return x87::FieldsOf(x) == x87::FieldsOf(y); }
 
 inline int BinaryExponent(Extended x) {
-    return static_cast<int>(x87::BiasedExponent(x)) - x87::kExponentBias;
+    return (x87::FieldsOf(x).signAndExponent & format80::kMaxExponent) - format80::kBias;
 }
 
-inline std::uint64_t IntegerSignificand(Extended x) {
-    std::uint64_t significand;
-    std::memcpy(&significand, &x, sizeof significand);
-    return significand;
-}
+inline std::uint64_t IntegerSignificand(Extended x) { return x87::FieldsOf(x).significand; }
 
 inline Extended WithBinaryExponent(Extended x, int exponent) {
-    const unsigned biased = static_cast<unsigned>(exponent + x87::kExponentBias);
-    unsigned char bytes[x87::kBytes];
-    std::memcpy(bytes, &x, sizeof bytes);
-    bytes[8] = static_cast<unsigned char>(biased & 0xff);
-    bytes[9] = static_cast<unsigned char>((biased >> 8) & 0x7f);
+    format80::Fields fields = x87::FieldsOf(x);
+    fields.signAndExponent =
+        static_cast<std::uint16_t>((exponent + format80::kBias) & format80::kMaxExponent);
+    unsigned char bytes[format80::kBytes];
+    format80::Encode(fields, bytes);
     std::memcpy(&x, bytes, sizeof bytes);
     return x;
 }

@@ -3,36 +3,25 @@
 
 #pragma once
 
-#include <cstdint>
-#include <cstring>
-
 #include "numeric/Extended.h"
+#include "numeric/Format80.h"
 #include "numeric/Unit.h"
 
 namespace zahlbrett::test {
 
-// The ten bytes of an Extended as their fields: the significand with its
-// explicit leading bit, then the sign (bit 15) above the exponent biased by
-// 16383. For tests that hold a value's exact bits or build one from them.
-struct ExtendedFields {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    bool operator==(const ExtendedFields&) const = default;
-};
+// An Extended's exact bits, for tests that hold them or build a value from
+// them, on either backend.
+using ExtendedFields = format80::Fields;
 
 inline ExtendedFields FieldsOf(Extended x) {
-    unsigned char bytes[10];
+    unsigned char bytes[format80::kBytes];
     fpu::StoreTenBytes(x, bytes);
-    ExtendedFields fields;
-    std::memcpy(&fields.significand, bytes, sizeof fields.significand);
-    std::memcpy(&fields.signAndExponent, bytes + 8, sizeof fields.signAndExponent);
-    return fields;
+    return format80::Decode(bytes);
 }
 
 inline Extended OfFields(ExtendedFields fields) {
-    unsigned char bytes[10];
-    std::memcpy(bytes, &fields.significand, sizeof fields.significand);
-    std::memcpy(bytes + 8, &fields.signAndExponent, sizeof fields.signAndExponent);
+    unsigned char bytes[format80::kBytes];
+    format80::Encode(fields, bytes);
     return fpu::LoadTenBytes(bytes);
 }
 

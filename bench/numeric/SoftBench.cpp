@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -30,8 +29,11 @@ std::vector<soft::Float80> Operands(std::uint64_t seed) {
 
 std::vector<Extended> AsExtended(const std::vector<soft::Float80>& values) {
     std::vector<Extended> extended(values.size(), 0);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        std::memcpy(&extended[i], &values[i], 10);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        unsigned char bytes[format80::kBytes];
+        format80::Encode(values[i], bytes);
+        extended[i] = fpu::LoadTenBytes(bytes);
+    }
     return extended;
 }
 

@@ -27,7 +27,7 @@ Float80 SumSpecial(Float80 a, Float80 b, unsigned bSign, Flags& flags) {
         bSign = aSign;
     }
     // a is zero, b finite: b exactly, denormals in their canonical encoding.
-    const Unpacked u = Unpack(b, flags);
+    const Unpacked u = Unpack(b);
     return NormalizeRoundPack(bSign, u.exponent, u.significand, flags);
 }
 

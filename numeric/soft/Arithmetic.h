@@ -23,8 +23,8 @@ namespace internal {
 inline Float80 Sum(Float80 a, Float80 b, unsigned bSign, Flags& flags) {
     if (!IsFiniteNonzero(a) || !IsFiniteNonzero(b)) [[unlikely]]
         return SumSpecial(a, b, bSign, flags);
-    Unpacked first = Unpack(a, flags);
-    Unpacked second = Unpack(b, flags);
+    Unpacked first = Unpack(a);
+    Unpacked second = Unpack(b);
     second.sign = bSign;
     // x the operand of the larger magnitude, picked by value (no swap in
     // memory, no branch to mispredict).
@@ -63,8 +63,8 @@ inline Float80 Mul(Float80 a, Float80 b, Flags& flags) {
     using namespace internal;
     if (!IsFiniteNonzero(a) || !IsFiniteNonzero(b)) [[unlikely]]
         return MulSpecial(a, b, flags);
-    const Unpacked x = Unpack(a, flags);
-    const Unpacked y = Unpack(b, flags);
+    const Unpacked x = Unpack(a);
+    const Unpacked y = Unpack(b);
     // The 128-bit product is exact; its leading bit is bit 126 or 127.
     const U128 product = U128{x.significand} * y.significand;
     return NormalizeRoundPack(x.sign ^ y.sign, x.exponent + y.exponent - kBias - 63, product,

@@ -26,16 +26,10 @@ double DoubleFromBits(unsigned sign, std::uint64_t bits) {
 }
 
 // x >> shift rounded to nearest even, for shift 1 to 127.
-std::uint64_t ShiftRightRounding(std::uint64_t x, int shift, Flags& flags) {
+std::uint64_t ShiftRightRounding(std::uint64_t x, int shift) {
     const U128 wide = U128{x} << 64 >> shift;
-    const auto rest = static_cast<std::uint64_t>(wide);
-    auto kept = static_cast<std::uint64_t>(wide >> 64);
-    if (rest) {
-        flags |= kInexact;
-        if (rest > kHalf || (rest == kHalf && (kept & 1)))
-            ++kept;
-    }
-    return kept;
+    const auto kept = static_cast<std::uint64_t>(wide >> 64);
+    return kept + RoundsUp(kept, static_cast<std::uint64_t>(wide));
 }
 
 }  // namespace
@@ -54,7 +48,6 @@ Float80 FromDouble(double value, Flags& flags) {
     if (exponent == 0) {
         if (fraction == 0)
             return Zero(sign);
-        flags |= kDenormal;
         return NormalizeRoundPack(sign, kBias - kDoubleBias + 1 + 63 - kDoubleFractionBits,
                                   fraction, flags);
     }
@@ -76,28 +69,25 @@ double ToDouble(Float80 a, Flags& flags) {
                                         (a.significand >> kDroppedBits & kDoubleFraction));
     case Kind::Finite: break;
     }
-    const Unpacked x = Unpack(a, flags);
+    const Unpacked x = Unpack(a);
     const int exponent = x.exponent - kBias + kDoubleBias;
     if (exponent >= 0x7ff) {
-        flags |= kOverflow | kInexact;
+        flags |= kOverflow;
         return DoubleFromBits(sign, kDoubleInfinity);
     }
     if (exponent >= 1) {
         // Adding the significand with its leading bit carries a round-up
         // into the exponent, up to infinity.
         const std::uint64_t bits = (std::uint64_t(exponent - 1) << kDoubleFractionBits) +
-                                   ShiftRightRounding(x.significand, kDroppedBits, flags);
+                                   ShiftRightRounding(x.significand, kDroppedBits);
         if (bits >= kDoubleInfinity)
-            flags |= kOverflow | kInexact;
+            flags |= kOverflow;
         return DoubleFromBits(sign, bits);
     }
     // A denormal double, rounded once at its own last bit; rounding up into
     // the leading position gives the smallest normal's bits.
     const int shift = std::min(kDroppedBits + 1 - exponent, 127);
-    const std::uint64_t bits = ShiftRightRounding(x.significand, shift, flags);
-    if (flags & kInexact)
-        flags |= kUnderflow;
-    return DoubleFromBits(sign, bits);
+    return DoubleFromBits(sign, ShiftRightRounding(x.significand, shift));
 }
 
 }  // namespace zahlbrett::soft

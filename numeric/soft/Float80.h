@@ -8,8 +8,8 @@
 // x87's invalid-operation, division-by-zero and overflow flags exactly as it
 // does, with the unit in the state the calculator sets (fpu::kControlWord:
 // round to nearest even, 64-bit significand, every exception masked). The
-// other three flags (denormal operand, underflow, inexact) are set where
-// cheap and read by no one.
+// other three flags (denormal operand, underflow, inexact) are not kept: the
+// calculator tests only these three.
 //
 // Operands are the encodings the x87 itself produces: zeros, denormals,
 // normals, infinities, NaNs. The unsupported encodings (unnormals, pseudo-
@@ -18,24 +18,17 @@
 
 #include <cstdint>
 
+#include "../Format80.h"
+
 namespace zahlbrett::soft {
 
-// The ten bytes of an extended value, as fields: the significand with its
-// explicit leading bit, then the sign (bit 15) above the exponent biased by
-// 16383 (bits 0-14).
-struct Float80 {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-};
+using Float80 = format80::Fields;
 
 // Sticky status flags, numbered as in the x87 status word.
 using Flags = std::uint16_t;
 inline constexpr Flags kInvalid = 0x01;
-inline constexpr Flags kDenormal = 0x02;
 inline constexpr Flags kZeroDivide = 0x04;
 inline constexpr Flags kOverflow = 0x08;
-inline constexpr Flags kUnderflow = 0x10;
-inline constexpr Flags kInexact = 0x20;
 
 // The arithmetic instructions (fadd, fsub, fmul, fdiv, fsqrt, frndint,
 // fscale). Each ORs the flags it raises into `flags`. A NaN result follows

@@ -26,12 +26,10 @@ std::uint64_t StoreTruncated(Float80 a, int bits, Flags& flags) {
         flags |= kInvalid;
         return indefinite;
     }
-    const Unpacked x = Unpack(a, flags);
+    const Unpacked x = Unpack(a);
     const int unbiased = x.exponent - kBias;
-    if (unbiased < 0) {
-        flags |= kInexact;
+    if (unbiased < 0)
         return 0;
-    }
     if (unbiased >= bits) {
         flags |= kInvalid;
         return indefinite;

@@ -15,19 +15,17 @@ Float80 RoundToInteger(Float80 a, Flags& flags) {
     case Kind::Infinity: return a;
     case Kind::Finite: break;
     }
-    const Unpacked x = Unpack(a, flags);
+    const Unpacked x = Unpack(a);
     const int unbiased = x.exponent - kBias;
     if (unbiased >= 63)
         return NormalizeRoundPack(x.sign, x.exponent, x.significand, flags);
-    flags |= kInexact;  // set also for exact results: read by no one
     if (unbiased < -1)
         return Zero(x.sign);
     // Below 1 a whole number keeps its sign: -0.25 rounds to -0.
     const int fractionBits = 63 - unbiased;
     const auto whole = static_cast<std::uint64_t>(U128{x.significand} >> fractionBits);
     const std::uint64_t fraction = x.significand << (64 - fractionBits);
-    const bool up = fraction > kHalf || (fraction == kHalf && (whole & 1));
-    return FromMagnitude(x.sign, whole + up);
+    return FromMagnitude(x.sign, whole + RoundsUp(whole, fraction));
 }
 
 }  // namespace zahlbrett::soft

@@ -16,8 +16,7 @@ constexpr std::int32_t kScaleLimit = 1 << 20;
 std::int32_t TruncatedScale(Float80 n) {
     if (KindOf(n) == Kind::Zero)
         return 0;
-    Flags ignored = 0;
-    const Unpacked u = Unpack(n, ignored);
+    const Unpacked u = Unpack(n);
     const int unbiased = u.exponent - kBias;
     std::int32_t magnitude = 0;
     if (unbiased >= 20)
@@ -48,7 +47,7 @@ Float80 Scale(Float80 a, Float80 n, Flags& flags) {
     }
     if (aKind != Kind::Finite)
         return a;
-    const Unpacked x = Unpack(a, flags);
+    const Unpacked x = Unpack(a);
     return NormalizeRoundPack(sign, x.exponent + TruncatedScale(n), x.significand, flags);
 }
 

@@ -47,7 +47,7 @@ std::uint64_t FloorSquareRoot(U128 n) {
 Float80 Sqrt(Float80 a, Flags& flags) {
     if (!IsFiniteNonzero(a) || SignOf(a)) [[unlikely]]
         return SqrtSpecial(a, flags);
-    const Unpacked x = Unpack(a, flags);
+    const Unpacked x = Unpack(a);
     // a = significand * 2^(e - 63) with e the unbiased exponent; the root of
     // significand * 2^63 (e even) or * 2^64 (e odd) has 64 bits.
     const int unbiased = x.exponent - kBias;

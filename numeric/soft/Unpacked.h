@@ -22,12 +22,12 @@ namespace zahlbrett::soft::internal {
 
 using U128 = unsigned __int128;
 
-inline constexpr int kBias = 16383;
-inline constexpr int kMaxExponent = 0x7fff;
-inline constexpr std::uint16_t kSignBit = 0x8000;
-inline constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
-inline constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
-inline constexpr std::uint64_t kHalf = kLeadingBit;
+using format80::kBias;
+using format80::kHalf;
+using format80::kLeadingBit;
+using format80::kMaxExponent;
+using format80::kQuietBit;
+using format80::RoundsUp;
 
 inline unsigned SignOf(Float80 x) { return x.signAndExponent >> 15; }
 inline int ExponentOf(Float80 x) { return x.signAndExponent & kMaxExponent; }
@@ -37,9 +37,6 @@ inline Float80 Make(unsigned sign, int exponent, std::uint64_t significand) {
 }
 inline Float80 Zero(unsigned sign) { return Make(sign, 0, 0); }
 inline Float80 Infinity(unsigned sign) { return Make(sign, kMaxExponent, kLeadingBit); }
-// The real indefinite: the result of every invalid operation without a NaN
-// operand.
-inline Float80 DefaultNaN() { return Make(1, kMaxExponent, kLeadingBit | kQuietBit); }
 
 // Unnormals, pseudo-infinities and pseudo-NaNs (leading bit clear above
 // exponent 0) are Unsupported: the x87 rejects them as invalid operands.
@@ -75,10 +72,9 @@ struct Unpacked {
 };
 
 // A finite nonzero value, normalized.
-inline Unpacked Unpack(Float80 x, Flags& flags) {
+inline Unpacked Unpack(Float80 x) {
     Unpacked u{SignOf(x), ExponentOf(x), x.significand};
     if (u.exponent == 0) [[unlikely]] {
-        flags |= kDenormal;
         const int shift = std::countl_zero(u.significand);
         u.significand <<= shift;
         u.exponent = 1 - shift;
@@ -101,30 +97,28 @@ inline U128 ShiftRightJamming(U128 m, int shift) {
     return m >> shift | ((m << (128 - shift)) != 0);
 }
 
-// A result below the normal range, rounded at the denormal position.
-Float80 RoundPackTiny(unsigned sign, int exponent, U128 m, Flags& flags);
-
 // The exact value m / 2^127 * 2^(exponent - kBias), m with bit 127 set,
 // rounded to nearest even at 64 bits and packed; overflow gives infinity.
+// With underflow masked the x87 rounds a result below the normal range once,
+// at the smallest denormal's bit: its value is shifted to the scale of
+// exponent 1, keeping what it loses as the sticky bit, and is packed as a
+// denormal (exponent 0) unless the rounding reached the leading bit. A normal
+// result always has that bit, so its exponent stays as it is.
 inline Float80 RoundPack(unsigned sign, int exponent, U128 m, Flags& flags) {
-    if (exponent < 1) [[unlikely]]
-        return RoundPackTiny(sign, exponent, m, flags);
+    if (exponent < 1) [[unlikely]] {
+        m = ShiftRightJamming(m, 1 - exponent);
+        exponent = 1;
+    }
     auto significand = static_cast<std::uint64_t>(m >> 64);
-    const auto rest = static_cast<std::uint64_t>(m);
-    if (rest) {
-        flags |= kInexact;
-        if (rest > kHalf || (rest == kHalf && (significand & 1))) {
-            if (++significand == 0) {
-                significand = kLeadingBit;
-                ++exponent;
-            }
-        }
+    if (RoundsUp(significand, static_cast<std::uint64_t>(m)) && ++significand == 0) {
+        significand = kLeadingBit;
+        ++exponent;
     }
     if (exponent >= kMaxExponent) [[unlikely]] {
-        flags |= kOverflow | kInexact;
+        flags |= kOverflow;
         return Infinity(sign);
     }
-    return Make(sign, exponent, significand);
+    return Make(sign, exponent - 1 + static_cast<int>(significand >> 63), significand);
 }
 
 // The exact value magnitude * 2^(exponent - kBias - 63), magnitude nonzero.
@@ -152,7 +146,7 @@ std::optional<Float80> NaNOperandResult(Float80 a, Float80 b, Flags& flags);
 
 inline Float80 Invalid(Flags& flags) {
     flags |= kInvalid;
-    return DefaultNaN();
+    return format80::kDefaultNaN;
 }
 
 }  // namespace zahlbrett::soft::internal

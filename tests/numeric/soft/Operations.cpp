@@ -3,10 +3,13 @@
 
 #include "Operations.h"
 
+#include <array>
 #include <bit>
 #include <cinttypes>
 #include <cstdio>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "RandomOperands.h"
 #include "X87Oracle.h"
@@ -64,36 +67,41 @@ Operands DoubleBits(Random& random) { return {{RandomDoubleBits(random), 0}, {}}
 Operands IntegerBits(Random& random) { return {{RandomIntegerBits(random), 0}, {}}; }
 
 const std::vector<Operation> kOperations = {
-    {"Add", SoftBinary<soft::Add>, [](const Operands& x) { return Of(x87::Add(x.a, x.b)); }, Pair},
-    {"Sub", SoftBinary<soft::Sub>, [](const Operands& x) { return Of(x87::Sub(x.a, x.b)); }, Pair},
-    {"Mul", SoftBinary<soft::Mul>, [](const Operands& x) { return Of(x87::Mul(x.a, x.b)); }, Pair},
-    {"Div", SoftBinary<soft::Div>, [](const Operands& x) { return Of(x87::Div(x.a, x.b)); }, Pair},
-    {"Sqrt", SoftUnary<soft::Sqrt>, [](const Operands& x) { return Of(x87::Sqrt(x.a)); }, One},
-    {"RoundToInteger", SoftUnary<soft::RoundToInteger>,
+    {"Add", Arity::Two, SoftBinary<soft::Add>,
+     [](const Operands& x) { return Of(x87::Add(x.a, x.b)); }, Pair},
+    {"Sub", Arity::Two, SoftBinary<soft::Sub>,
+     [](const Operands& x) { return Of(x87::Sub(x.a, x.b)); }, Pair},
+    {"Mul", Arity::Two, SoftBinary<soft::Mul>,
+     [](const Operands& x) { return Of(x87::Mul(x.a, x.b)); }, Pair},
+    {"Div", Arity::Two, SoftBinary<soft::Div>,
+     [](const Operands& x) { return Of(x87::Div(x.a, x.b)); }, Pair},
+    {"Sqrt", Arity::One, SoftUnary<soft::Sqrt>,
+     [](const Operands& x) { return Of(x87::Sqrt(x.a)); }, One},
+    {"RoundToInteger", Arity::One, SoftUnary<soft::RoundToInteger>,
      [](const Operands& x) { return Of(x87::RoundToInteger(x.a)); }, NearLimit},
-    {"Scale", SoftBinary<soft::Scale>, [](const Operands& x) { return Of(x87::Scale(x.a, x.b)); },
-     ScalePair},
-    {"Compare", SoftCompare<soft::Compare>,
+    {"Scale", Arity::Two, SoftBinary<soft::Scale>,
+     [](const Operands& x) { return Of(x87::Scale(x.a, x.b)); }, ScalePair},
+    {"Compare", Arity::Two, SoftCompare<soft::Compare>,
      [](const Operands& x) {
          const auto [ordering, flags] = x87::CompareWith<false>(x.a, x.b);
          return Of(std::pair{static_cast<int>(ordering), flags});
      },
      Pair},
-    {"CompareQuiet", SoftCompare<soft::CompareQuiet>,
+    {"CompareQuiet", Arity::Two, SoftCompare<soft::CompareQuiet>,
      [](const Operands& x) {
          const auto [ordering, flags] = x87::CompareWith<true>(x.a, x.b);
          return Of(std::pair{static_cast<int>(ordering), flags});
      },
      Pair},
-    {"ToInt32", SoftToNumber<soft::ToInt32>,
+    {"ToInt32", Arity::One, SoftToNumber<soft::ToInt32>,
      [](const Operands& x) { return Of(x87::ToInteger<std::int32_t>(x.a)); }, NearLimit},
-    {"ToInt64", SoftToNumber<soft::ToInt64>,
+    {"ToInt64", Arity::One, SoftToNumber<soft::ToInt64>,
      [](const Operands& x) { return Of(x87::ToInteger<std::int64_t>(x.a)); }, NearLimit},
-    {"ToUint64", SoftToNumber<soft::ToUint64>,
+    {"ToUint64", Arity::One, SoftToNumber<soft::ToUint64>,
      [](const Operands& x) { return Of(x87::ToInteger<std::uint64_t>(x.a)); }, NearLimit},
-    {"ToDouble", SoftToNumber<soft::ToDouble>,
+    {"ToDouble", Arity::One, SoftToNumber<soft::ToDouble>,
      [](const Operands& x) { return Of(x87::ToDouble(x.a)); }, One},
-    {"FromDouble",
+    {"FromDouble", Arity::One,
      [](const Operands& x) {
          soft::Flags flags = 0;
          const soft::Float80 result =
@@ -102,7 +110,7 @@ const std::vector<Operation> kOperations = {
      },
      [](const Operands& x) { return Of(x87::FromDouble(std::bit_cast<double>(x.a.significand))); },
      DoubleBits},
-    {"FromInt64",
+    {"FromInt64", Arity::One,
      [](const Operands& x) {
          return Of(soft::FromInt64(static_cast<std::int64_t>(x.a.significand)), 0);
      },
@@ -110,11 +118,29 @@ const std::vector<Operation> kOperations = {
          return Of(x87::FromInteger(static_cast<std::int64_t>(x.a.significand)));
      },
      IntegerBits},
-    {"FromUint64", [](const Operands& x) { return Of(soft::FromUint64(x.a.significand), 0); },
+    {"FromUint64", Arity::One,
+     [](const Operands& x) { return Of(soft::FromUint64(x.a.significand), 0); },
      [](const Operands& x) { return Of(x87::FromInteger(x.a.significand)); }, IntegerBits},
 };
 
+constexpr std::array<std::uint16_t, 11> kExponents = {
+    0x0000, 0x0001, 0x3fbf, 0x3ffd, 0x3ffe, 0x3fff, 0x4000, 0x4001, 0x403e, 0x7ffe, 0x7fff};
+// Below the leading bit, which every exponent but 0 sets.
+constexpr std::array<std::uint64_t, 4> kSignificandTails = {0, 1, 0x7fffffffffffffff,
+                                                            0x7ffffffffffffffe};
+
 }  // namespace
+
+std::vector<soft::Float80> GridValues() {
+    std::vector<soft::Float80> values;
+    for (const std::uint16_t sign : {0x0000, 0x8000})
+        for (const std::uint16_t exponent : kExponents)
+            for (const std::uint64_t tail : kSignificandTails) {
+                const std::uint64_t leading = exponent ? std::uint64_t{1} << 63 : 0;
+                values.push_back({leading | tail, static_cast<std::uint16_t>(sign | exponent)});
+            }
+    return values;
+}
 
 const std::vector<Operation>& Operations() { return kOperations; }
 
@@ -139,6 +165,28 @@ std::string Describe(const Result& result) {
     char text[32];
     std::snprintf(text, sizeof text, " flags %x", result.faults);
     return Describe(soft::Float80{result.low, result.high}) + text;
+}
+
+void Mismatches::Compare(const Operands& operands) {
+    constexpr int kShown = 10;
+    const Result expected = operation_.x87(operands);
+    const Result actual = operation_.soft(operands);
+    if (expected == actual) [[likely]]
+        return;
+    if (++count_ <= kShown)
+        ADD_FAILURE() << operation_.name << "(" << Describe(operands) << "): x87 "
+                      << Describe(expected) << ", software " << Describe(actual);
+}
+
+void Mismatches::CompareOnEvery(const std::vector<soft::Float80>& values) {
+    for (const soft::Float80 a : values) {
+        if (operation_.arity == Arity::One) {
+            Compare({a, {}});
+            continue;
+        }
+        for (const soft::Float80 b : values)
+            Compare({a, b});
+    }
 }
 
 }  // namespace zahlbrett::softtest

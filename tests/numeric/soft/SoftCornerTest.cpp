@@ -72,6 +72,10 @@ const Corner kCorners[] = {
      Value(X(0x3fff, 0x8000000000000002), kNone)},
     // (1 + 2^-63) + (2^-64 - 2^-128): a hair below the tie; rounding the sum
     // first to fewer extra bits would make it a tie and round up.
+    // 1 + (2^-64 + 2^-127): the addend's last bit lies beyond the 128 bits
+    // the sum is held in, and only its sticky bit lifts the sum above the tie.
+    {"StickyBitBeyondTheSumLiftsAboveTheTie", "Add", kOne, X(0x3fbf, 0x8000000000000001),
+     Value(X(0x3fff, 0x8000000000000001), kNone)},
     {"BelowTieByTwoToMinus128", "Add", X(0x3fff, 0x8000000000000001), X(0x3fbe, 0xffffffffffffffff),
      Value(X(0x3fff, 0x8000000000000001), kNone)},
     {"CarryIntoNewExponent", "Add", X(0x3fff, 0xffffffffffffffff), X(0x3fc0, 0x8000000000000000),
@@ -109,6 +113,10 @@ const Corner kCorners[] = {
      Value(kLargestDenormal, kNone)},
     {"DenormalRoundsUpIntoSmallestNormal", "Mul", kSmallestNormal, X(0x3ffe, 0xffffffffffffffff),
      Value(kSmallestNormal, kNone)},
+    // (2^-16382 + 2^-16445) * (1/4 + 2^-65): a tie at the denormal's last
+    // bit but for the product's low bits, which only the sticky bit keeps.
+    {"TinyProductAboveTheTieRoundsUp", "Mul", X(0x0001, 0x8000000000000001),
+     X(0x3ffd, 0x8000000000000001), Value(X(0x0000, 0x2000000000000001), kNone)},
     {"TinyQuotient", "Div", kSmallestNormal, X(0x403e, 0x8000000000000000),
      Value(kSmallestDenormal, kNone)},
     {"PseudoDenormalIsRead", "Add", X(0x0000, 0x8000000000000000), kZero,

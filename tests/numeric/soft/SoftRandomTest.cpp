@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::uint64_t kDefaultOperands = 2'000'000;
 constexpr std::uint64_t kDefaultSeed = 20261216;
-constexpr int kMismatchesShown = 10;
 
 std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
     const char* text = std::getenv(name);
@@ -38,21 +37,13 @@ TEST_P(SoftRandom, MatchesTheX87) {
     const std::uint64_t seed = FromEnvironment("ZAHLBRETT_SOFT_SEED", kDefaultSeed);
     // Each operation draws its own sequence, so that one can be rerun alone.
     Random random(seed ^ std::hash<std::string>{}(operation.name));
-    std::uint64_t mismatches = 0;
-    for (std::uint64_t i = 0; i < count; ++i) {
-        const Operands operands = operation.random(random);
-        const Result expected = operation.x87(operands);
-        const Result actual = operation.soft(operands);
-        if (expected == actual) [[likely]]
-            continue;
-        if (++mismatches <= kMismatchesShown)
-            ADD_FAILURE() << operation.name << "(" << Describe(operands) << "): x87 "
-                          << Describe(expected) << ", software " << Describe(actual);
-    }
+    Mismatches mismatches(operation);
+    for (std::uint64_t i = 0; i < count; ++i)
+        mismatches.Compare(operation.random(random));
     std::printf("%s: seed %llu, %llu operands compared, %llu mismatches\n", operation.name,
                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(count),
-                static_cast<unsigned long long>(mismatches));
-    EXPECT_EQ(mismatches, 0u);
+                static_cast<unsigned long long>(mismatches.Count()));
+    EXPECT_EQ(mismatches.Count(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, SoftRandom, ::testing::ValuesIn(Operations()),

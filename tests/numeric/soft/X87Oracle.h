@@ -9,7 +9,6 @@
 // must be in the calculator's state first: fpu::ResetEnvironment().
 
 #include <cstdint>
-#include <cstring>
 
 #include "numeric/X87.h"
 #include "numeric/soft/Float80.h"
@@ -22,18 +21,12 @@ struct Outcome {
 };
 
 inline Extended ToExtended(soft::Float80 x) {
-    Extended e = 0;
-    std::memcpy(&e, &x.significand, sizeof x.significand);
-    std::memcpy(reinterpret_cast<unsigned char*>(&e) + 8, &x.signAndExponent, 2);
-    return e;
+    unsigned char bytes[format80::kBytes];
+    format80::Encode(x, bytes);
+    return fpu::LoadTenBytes(bytes);
 }
 
-inline soft::Float80 FromExtended(Extended e) {
-    soft::Float80 x;
-    std::memcpy(&x.significand, &e, sizeof x.significand);
-    std::memcpy(&x.signAndExponent, reinterpret_cast<const unsigned char*>(&e) + 8, 2);
-    return x;
-}
+inline soft::Float80 FromExtended(Extended e) { return FieldsOf(e); }
 
 // The x87 status word numbers its flags as soft::Flags does.
 inline soft::Flags FlagsRaised() { return fpu::StatusWord() & 0x3f; }
