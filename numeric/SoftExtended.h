@@ -256,6 +256,18 @@ inline bool IsFinite(Extended x) {
     return (x.Fields().signAndExponent & soft::kExponentMask) != soft::kExponentMask;
 }
 inline bool SignBit(Extended x) { return (x.Fields().signAndExponent & soft::kSignBit) != 0; }
+// a * b rounded and the error of that rounding, where the software product
+// gives both exactly (soft::MulWithError); false elsewhere.
+inline bool ProductWithError(Extended a, Extended b, Extended& product, Extended& error) {
+    soft::Float80 productFields;
+    soft::Float80 errorFields;
+    if (!soft::MulWithError(a.Fields(), b.Fields(), productFields, errorFields)) [[unlikely]]
+        return false;
+    product = Extended::OfFields(productFields);
+    error = Extended::OfFields(errorFields);
+    return true;
+}
+
 // fabs: the sign alone, no flag.
 inline Extended Abs(Extended x) {
     return Extended::OfFields(

@@ -71,4 +71,47 @@ inline Float80 Mul(Float80 a, Float80 b, Flags& flags) {
                               flags);
 }
 
+// The binary exponents, of either sign, within which MulWithError holds.
+inline constexpr int kExactProductExponents = 8000;
+
+// a * b rounded as Mul rounds it, and the error of that rounding, a * b -
+// product, exactly: the 128-bit product holds both. Where a and b are
+// normal with binary exponents within kExactProductExponents, the product
+// cannot overflow and its error cannot fall below the normal range, so
+// neither raises a fault; the error of an exact product is +0. False, with
+// nothing written, for any other operands.
+inline bool MulWithError(Float80 a, Float80 b, Float80& product, Float80& error) {
+    using namespace internal;
+    const auto inRange = [](Float80 x) {
+        const auto offset = static_cast<unsigned>(ExponentOf(x) - (kBias - kExactProductExponents));
+        return offset <= 2 * kExactProductExponents && (x.significand & kLeadingBit);
+    };
+    if (!inRange(a) || !inRange(b)) [[unlikely]]
+        return false;
+    const unsigned sign = SignOf(a) ^ SignOf(b);
+    U128 exact = U128{a.significand} * b.significand;
+    // The leading bit is bit 127 or 126; moved to 127, the high half is the
+    // product truncated and the low half the rest below its last place.
+    const auto carried = static_cast<int>(exact >> 127);
+    exact <<= 1 - carried;
+    const int exponent = ExponentOf(a) + ExponentOf(b) - kBias + carried;
+    auto significand = static_cast<std::uint64_t>(exact >> 64);
+    const auto below = static_cast<std::uint64_t>(exact);
+    const bool up = below > kHalf || (below == kHalf && (significand & 1));
+    if (up && ++significand == 0)
+        product = Make(sign, exponent + 1, kLeadingBit);
+    else
+        product = Make(sign, exponent, significand);
+    if (below == 0) {
+        error = Zero(0);
+        return true;
+    }
+    // Rounded up, the error is what the product went beyond: 2^64 - below
+    // units of the low half's last place, of the opposite sign.
+    const std::uint64_t magnitude = up ? 0 - below : below;
+    const int shift = std::countl_zero(magnitude);
+    error = Make(sign ^ static_cast<unsigned>(up), exponent - 64 - shift, magnitude << shift);
+    return true;
+}
+
 }  // namespace zahlbrett::soft

@@ -10,6 +10,7 @@
 
 #include "RandomOperands.h"
 #include "X87Oracle.h"
+#include "numeric/Pair.h"
 
 namespace zahlbrett::softtest {
 namespace {
@@ -56,6 +57,37 @@ Result SoftCompare(const Operands& x) {
     return Of(std::pair{static_cast<int>(ordering), flags});
 }
 
+// A product and the error of its rounding, as TwoProduct (numeric/Pair.h)
+// gives them.
+struct ProductParts {
+    soft::Float80 product;
+    soft::Float80 error;
+    soft::Flags flags;
+};
+
+// This build's TwoProduct: Dekker's steps on the x87.
+ProductParts DekkerOnTheX87(const Operands& x) {
+    fpu::ClearFlags();
+    const zahlbrett::Pair parts =
+        DekkerProduct(fpu::Pin(x87::ToExtended(x.a)), fpu::Pin(x87::ToExtended(x.b)));
+    const Extended product = fpu::Pin(parts.hi);
+    const Extended error = fpu::Pin(parts.lo);
+    return {x87::FromExtended(product), x87::FromExtended(error), x87::FlagsRaised()};
+}
+
+// The software build's TwoProduct: the parts read off the exact product.
+// Where MulWithError does not hold, it runs Dekker's steps themselves on the
+// software arithmetic, whose every operation the other rows compare.
+ProductParts SoftTwoProduct(const Operands& x) {
+    ProductParts parts{};
+    if (soft::MulWithError(x.a, x.b, parts.product, parts.error))
+        return parts;
+    return DekkerOnTheX87(x);
+}
+
+Result ProductOf(const ProductParts& parts) { return Of(parts.product, parts.flags); }
+Result ErrorOf(const ProductParts& parts) { return Of(parts.error, parts.flags); }
+
 Operands Pair(Random& random) { return RandomPair(random); }
 Operands One(Random& random) { return {RandomValue(random), {}}; }
 Operands ScalePair(Random& random) { return {RandomValue(random), RandomScale(random)}; }
@@ -68,6 +100,10 @@ const std::vector<Operation> kOperations = {
     {"Sub", SoftBinary<soft::Sub>, [](const Operands& x) { return Of(x87::Sub(x.a, x.b)); }, Pair},
     {"Mul", SoftBinary<soft::Mul>, [](const Operands& x) { return Of(x87::Mul(x.a, x.b)); }, Pair},
     {"Div", SoftBinary<soft::Div>, [](const Operands& x) { return Of(x87::Div(x.a, x.b)); }, Pair},
+    {"TwoProduct", [](const Operands& x) { return ProductOf(SoftTwoProduct(x)); },
+     [](const Operands& x) { return ProductOf(DekkerOnTheX87(x)); }, Pair},
+    {"TwoProductError", [](const Operands& x) { return ErrorOf(SoftTwoProduct(x)); },
+     [](const Operands& x) { return ErrorOf(DekkerOnTheX87(x)); }, Pair},
     {"Sqrt", SoftUnary<soft::Sqrt>, [](const Operands& x) { return Of(x87::Sqrt(x.a)); }, One},
     {"RoundToInteger", SoftUnary<soft::RoundToInteger>,
      [](const Operands& x) { return Of(x87::RoundToInteger(x.a)); }, NearLimit},
