@@ -8,6 +8,17 @@
 namespace zahlbrett::soft::internal {
 
 Float80 SumSpecial(Float80 a, Float80 b, unsigned bSign, Flags& flags) {
+    // A normal value and a zero, the usual case here (the exact sums of the
+    // functions often add a zero error): the value, exactly and silently.
+    const auto isNormal = [](Float80 x) {
+        return static_cast<unsigned>(ExponentOf(x) - 1) < kMaxExponent - 1 &&
+               (x.significand & kLeadingBit);
+    };
+    const auto isZero = [](Float80 x) { return ExponentOf(x) == 0 && x.significand == 0; };
+    if (isZero(b) && isNormal(a))
+        return a;
+    if (isZero(a) && isNormal(b))
+        return Make(bSign, ExponentOf(b), b.significand);
     if (const auto nan = NaNOperandResult(a, b, flags))
         return *nan;
     const Kind aKind = KindOf(a);
