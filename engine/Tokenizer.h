@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/ByteRun.h"
 #include "engine/CharClass.h"
@@ -34,21 +36,27 @@ Token ClassifyWord(std::string_view word);
 // Blanks, tabs and line breaks change no value in either mode, so the
 // tokenizer passes over them, also as lookahead. The other characters of
 // class "x" come as tokens of their own (kStrayClass), for the notes.
-class Tokenizer {
+//
+// kCountsScans: whether it counts its scans for blanks (BlankScans), which
+// only tests ask for; the passes use Tokenizer, which does not count.
+template <bool kCountsScans>
+class BasicTokenizer {
 public:
-    explicit Tokenizer(std::string_view text)
+    explicit BasicTokenizer(std::string_view text)
         : next_(text.data()), end_(text.data() + text.size()) {}
 
     // Resumes at `start`, a Cursor() that an earlier scan of a text that
     // agrees with this one up to there had reached.
-    Tokenizer(std::string_view text, std::size_t start)
+    BasicTokenizer(std::string_view text, std::size_t start)
         : next_(text.data() + start), end_(text.data() + text.size()) {}
 
     // The next token. Words are not looked up, which is a call: every word
     // comes as an "A", for the caller to classify with ClassifyWord.
     Token NextUnclassified() {
         previousEnd_ = next_;
-        SkipOthers();
+        // After an operand the lookahead has taken the blanks already.
+        if (next_ != blanksTakenTo_)
+            SkipOthers();
         if (next_ == end_) {
             finished_ = true;
             // The appended "=", just behind the text.
@@ -77,6 +85,7 @@ public:
         // Unconditionally: whether a blank follows is as hard to guess as
         // the length of the run.
         SkipOthers();
+        blanksTakenTo_ = next_;
         return next_ == end_ ? kEndClass : ClassOf(*next_);
     }
 
@@ -95,10 +104,16 @@ public:
     // Whether NextUnclassified has returned the "=" that ends the text.
     bool Finished() const { return finished_; }
 
+    // How often it looked for a run of blanks: once per token, whether a
+    // lookahead took the run or NextUnclassified did.
+    std::size_t BlankScans() const requires kCountsScans { return blankScans_; }
+
 private:
     // Blanks come in runs of any length, so a loop over them would guess
     // its exit wrong half the time; the usual run is skipped in one step.
     void SkipOthers() {
+        if constexpr (kCountsScans)
+            ++blankScans_;
         if (end_ - next_ >= byte_run::kWidth)
             next_ += byte_run::LeadingBlanks(byte_run::Load(next_));
         SkipRun(kOtherClass);
@@ -114,7 +129,13 @@ private:
     const char* next_;
     const char* end_;
     const char* previousEnd_ = next_;
+    // Where the last lookahead's run of blanks ended: no blank follows.
+    const char* blanksTakenTo_ = nullptr;
+    struct NoCount {};
+    [[no_unique_address]] std::conditional_t<kCountsScans, std::size_t, NoCount> blankScans_{};
     bool finished_ = false;
 };
+
+using Tokenizer = BasicTokenizer<false>;
 
 }  // namespace zahlbrett
