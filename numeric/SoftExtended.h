@@ -268,6 +268,11 @@ inline bool ProductWithError(Extended a, Extended b, Extended& product, Extended
     return true;
 }
 
+// n / d rounded once for whole numbers, d nonzero (soft::WholeQuotient).
+inline Extended WholeQuotient(std::uint64_t n, std::uint64_t d) {
+    return Extended::OfFields(soft::WholeQuotient(n, d, soft::statusWord));
+}
+
 // fabs: the sign alone, no flag.
 inline Extended Abs(Extended x) {
     return Extended::OfFields(

@@ -50,6 +50,26 @@ inline Float80 Sum(Float80 a, Float80 b, unsigned bSign, Flags& flags) {
     return NormalizeRoundPack(x.sign, x.exponent - 63, difference, flags);
 }
 
+// x / y * 2^(exponent - kBias) for significands x and y with their leading
+// bits set, rounded once.
+inline Float80 SignificandQuotient(unsigned sign, int exponent, std::uint64_t x, std::uint64_t y,
+                                   Flags& flags) {
+    // The dividend is shifted so that the quotient has exactly 64 bits; the
+    // remainder then tells whether the rest is zero, below, at or above half.
+    const int shift = x >= y ? 63 : 64;
+    const U128 dividend = U128{x} << shift;
+    const auto quotient = static_cast<std::uint64_t>(dividend / y);
+    const auto remainder = static_cast<std::uint64_t>(dividend - U128{quotient} * y);
+    std::uint64_t rest = 0;
+    if (remainder != 0) {
+        const std::uint64_t complement = y - remainder;
+        rest = remainder == complement  ? kHalf
+               : remainder > complement ? kHalf | kHalf >> 1
+                                        : kHalf >> 1;
+    }
+    return RoundPack(sign, exponent + 63 - shift, U128{quotient} << 64 | rest, flags);
+}
+
 }  // namespace internal
 
 inline Float80 Add(Float80 a, Float80 b, Flags& flags) {
@@ -69,6 +89,17 @@ inline Float80 Mul(Float80 a, Float80 b, Flags& flags) {
     const U128 product = U128{x.significand} * y.significand;
     return NormalizeRoundPack(x.sign ^ y.sign, x.exponent + y.exponent - kBias - 63, product,
                               flags);
+}
+
+// n / d for whole numbers, d nonzero: what Div gives for their exact
+// conversions, without converting them or testing for special operands.
+inline Float80 WholeQuotient(std::uint64_t n, std::uint64_t d, Flags& flags) {
+    using namespace internal;
+    if (n == 0)
+        return Zero(0);
+    const int nShift = std::countl_zero(n);
+    const int dShift = std::countl_zero(d);
+    return SignificandQuotient(0, kBias + dShift - nShift, n << nShift, d << dShift, flags);
 }
 
 // The binary exponents, of either sign, within which MulWithError holds.

@@ -52,21 +52,8 @@ Float80 Div(Float80 a, Float80 b, Flags& flags) {
         return DivSpecial(a, b, flags);
     const Unpacked x = Unpack(a, flags);
     const Unpacked y = Unpack(b, flags);
-    // The dividend is shifted so that the quotient has exactly 64 bits; the
-    // remainder then tells whether the rest is zero, below, at or above half.
-    const int shift = x.significand >= y.significand ? 63 : 64;
-    const U128 dividend = U128{x.significand} << shift;
-    const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
-    const auto remainder = static_cast<std::uint64_t>(dividend - U128{quotient} * y.significand);
-    std::uint64_t rest = 0;
-    if (remainder != 0) {
-        const std::uint64_t complement = y.significand - remainder;
-        rest = remainder == complement  ? kHalf
-               : remainder > complement ? kHalf | kHalf >> 1
-                                        : kHalf >> 1;
-    }
-    const int exponent = x.exponent - y.exponent + kBias + 63 - shift;
-    return RoundPack(x.sign ^ y.sign, exponent, U128{quotient} << 64 | rest, flags);
+    return SignificandQuotient(x.sign ^ y.sign, x.exponent - y.exponent + kBias, x.significand,
+                               y.significand, flags);
 }
 
 }  // namespace zahlbrett::soft

@@ -3,6 +3,7 @@
 
 #include "Operations.h"
 
+#include <algorithm>
 #include <bit>
 #include <cinttypes>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "RandomOperands.h"
 #include "X87Oracle.h"
 #include "numeric/Pair.h"
+#include "numeric/PowersOfTen.h"
 
 namespace zahlbrett::softtest {
 namespace {
@@ -94,6 +96,13 @@ Operands ScalePair(Random& random) { return {RandomValue(random), RandomScale(ra
 Operands NearLimit(Random& random) { return {RandomNearLimit(random), {}}; }
 Operands DoubleBits(Random& random) { return {{RandomDoubleBits(random), 0}, {}}; }
 Operands IntegerBits(Random& random) { return {{RandomIntegerBits(random), 0}, {}}; }
+// A whole number and a nonzero divisor, a power of ten half the time.
+Operands WholeNumbers(Random& random) {
+    const std::uint64_t n = RandomIntegerBits(random);
+    const std::uint64_t d = random() % 2 ? std::max<std::uint64_t>(RandomIntegerBits(random), 1)
+                                         : powers_of_ten::kWhole[random() % 20];
+    return {{n, 0}, {d, 0}};
+}
 
 const std::vector<Operation> kOperations = {
     {"Add", SoftBinary<soft::Add>, [](const Operands& x) { return Of(x87::Add(x.a, x.b)); }, Pair},
@@ -146,6 +155,19 @@ const std::vector<Operation> kOperations = {
          return Of(x87::FromInteger(static_cast<std::int64_t>(x.a.significand)));
      },
      IntegerBits},
+    {"WholeQuotient",
+     [](const Operands& x) {
+         soft::Flags flags = 0;
+         const soft::Float80 result = soft::WholeQuotient(x.a.significand, x.b.significand, flags);
+         return Of(result, flags);
+     },
+     [](const Operands& x) {
+         return Of(x87::Run([&] {
+             return fpu::Pin(static_cast<Extended>(x87::PinResult(x.a.significand))) /
+                    fpu::Pin(static_cast<Extended>(x87::PinResult(x.b.significand)));
+         }));
+     },
+     WholeNumbers},
     {"FromUint64", [](const Operands& x) { return Of(soft::FromUint64(x.a.significand), 0); },
      [](const Operands& x) { return Of(x87::FromInteger(x.a.significand)); }, IntegerBits},
 };

@@ -249,6 +249,9 @@ const Corner kCorners[] = {
     {"Uint64NaN", "ToUint64", kQuietNaN, kNone80, Integer(0x8000000000000000, kInvalid)},
     {"Uint64FromTwoTo64Minus1", "FromUint64", Bits(0xffffffffffffffff), kNone80,
      Value(X(0x403e, 0xffffffffffffffff), kNone)},
+    {"WholeQuotientOfZero", "WholeQuotient", Bits(0), Bits(7), Value(kZero, kNone)},
+    {"WholeQuotientOfTheLargest", "WholeQuotient", Bits(0xffffffffffffffff),
+     Bits(10000000000000000000u), Value(X(0x3fff, 0xec1e4a7db69561a4), kNone)},
     {"Int64FromSmallest", "FromInt64", Bits(0x8000000000000000), kNone80,
      Value(X(0xc03e, 0x8000000000000000), kNone)},
     // To and from double.
