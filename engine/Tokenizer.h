@@ -37,8 +37,9 @@ Token ClassifyWord(std::string_view word);
 // tokenizer passes over them, also as lookahead. The other characters of
 // class "x" come as tokens of their own (kStrayClass), for the notes.
 //
-// kCountsScans: whether it counts its scans for blanks (BlankScans), which
-// only tests ask for; the passes use Tokenizer, which does not count.
+// kCountsScans: whether it counts its work on blanks (BlankScans,
+// SingleSteps), which only tests ask for; the passes use Tokenizer, which
+// does not count.
 template <bool kCountsScans>
 class BasicTokenizer {
 public:
@@ -106,21 +107,31 @@ public:
 
     // How often it looked for a run of blanks: once per token, whether a
     // lookahead took the run or NextUnclassified did.
-    std::size_t BlankScans() const requires kCountsScans { return blankScans_; }
+    std::size_t BlankScans() const requires kCountsScans { return counts_.blankScans; }
+    // How many bytes of words and blanks it stepped over one at a time.
+    std::size_t SingleSteps() const requires kCountsScans { return counts_.singleSteps; }
 
 private:
     // Blanks come in runs of any length, so a loop over them would guess
     // its exit wrong half the time; the usual run is skipped in one step.
     void SkipOthers() {
         if constexpr (kCountsScans)
-            ++blankScans_;
-        if (end_ - next_ >= byte_run::kWidth)
-            next_ += byte_run::LeadingBlanks(byte_run::Load(next_));
+            ++counts_.blankScans;
+        // A run longer than the eight goes on eight at a time.
+        while (end_ - next_ >= byte_run::kWidth) {
+            const int blanks = byte_run::LeadingBlanks(byte_run::Load(next_));
+            next_ += blanks;
+            if (blanks < byte_run::kWidth)
+                break;
+        }
         SkipRun(kOtherClass);
     }
     void SkipRun(char kind) {
-        while (next_ != end_ && ClassOf(*next_) == kind)
+        while (next_ != end_ && ClassOf(*next_) == kind) {
             ++next_;
+            if constexpr (kCountsScans)
+                ++counts_.singleSteps;
+        }
     }
     std::string_view Span(const char* start) const {
         return {start, static_cast<std::size_t>(next_ - start)};
@@ -131,8 +142,12 @@ private:
     const char* previousEnd_ = next_;
     // Where the last lookahead's run of blanks ended: no blank follows.
     const char* blanksTakenTo_ = nullptr;
-    struct NoCount {};
-    [[no_unique_address]] std::conditional_t<kCountsScans, std::size_t, NoCount> blankScans_{};
+    struct Counts {
+        std::size_t blankScans = 0;
+        std::size_t singleSteps = 0;
+    };
+    struct NoCounts {};
+    [[no_unique_address]] std::conditional_t<kCountsScans, Counts, NoCounts> counts_{};
     bool finished_ = false;
 };
 

@@ -69,5 +69,18 @@ TEST(Tokenizer, LookaheadGivesTheSameTokensScanningEachRunOfBlanksOnce) {
     }
 }
 
+// A long run of blanks goes eight bytes at a time, whoever takes it: only
+// the bytes after the last whole eight are stepped over one by one.
+TEST(Tokenizer, TakesLongRunsOfBlanksEightAtATime) {
+    for (const std::size_t length : {7, 8, 9, 16, 17, 40, 1000}) {
+        const std::string run(length, ' ');
+        const std::string text = "1" + run + "+" + run + "2" + run + "*3";
+        CountingTokenizer tokens(text);
+        for (tokens.NextUnclassified(); !tokens.Finished(); tokens.NextUnclassified())
+            tokens.LookaheadClass();
+        EXPECT_LE(tokens.SingleSteps(), 3 * (length % 8)) << length << " blanks";
+    }
+}
+
 }  // namespace
 }  // namespace zahlbrett
