@@ -99,7 +99,7 @@ const std::string& BlankText(std::size_t blanks) {
     if (isNew) {
         const std::string gap = blanks == 9 ? std::string("\t \n      ") : std::string(blanks, ' ');
         std::string piece;
-        for (const char* token : {"12", "+", "3", "*", "45.5", "-", "6", "/", "7", "+"})
+        for (const char* token : {"12", "+", "3", "*", "0.5", "-", "6", "/", "7", "-"})
             piece.append(token).append(gap);
         while (entry->second.size() < kMegabyte)
             entry->second += piece;
@@ -113,8 +113,8 @@ void BM_EvaluateBlanks(benchmark::State& state) {
     const std::string& text = BlankText(state.range(1));
     if (!RunPasses(state, text))
         return;
-    // Ten tokens of 14 bytes and ten gaps a piece.
-    const std::size_t tokens = 10 * (text.size() / (14 + 10 * state.range(1)));
+    // Ten tokens of 13 bytes and ten gaps a piece.
+    const std::size_t tokens = 10 * (text.size() / (13 + 10 * state.range(1)));
     state.counters["time_per_token"] =
         benchmark::Counter(static_cast<double>(state.iterations() * tokens),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
