@@ -37,10 +37,10 @@ Token ClassifyWord(std::string_view word);
 // tokenizer passes over them, also as lookahead. The other characters of
 // class "x" come as tokens of their own (kStrayClass), for the notes.
 //
-// kCountsScans: whether it counts its work on blanks (BlankScans,
-// SingleSteps), which only tests ask for; the passes use Tokenizer, which
-// does not count.
-template <bool kCountsScans>
+// kLooksAhead: whether LookaheadClass is there; a loop without lookahead
+// (the pocket mode's) keeps nothing of it. kCountsScans: whether it counts
+// its work on blanks (BlankScans, SingleSteps), which only tests ask for.
+template <bool kLooksAhead, bool kCountsScans = false>
 class BasicTokenizer {
 public:
     explicit BasicTokenizer(std::string_view text)
@@ -56,7 +56,7 @@ public:
     Token NextUnclassified() {
         previousEnd_ = next_;
         // After an operand the lookahead has taken the blanks already.
-        if (next_ != blanksTakenTo_)
+        if (!BlanksTaken())
             SkipOthers();
         if (next_ == end_) {
             finished_ = true;
@@ -82,11 +82,11 @@ public:
     // The blanks are taken here, not left for NextUnclassified: so the
     // Cursor() after a lookahead is the byte it looked at, and a state saved
     // there depends on no byte beyond it (Checkpoint).
-    char LookaheadClass() {
+    char LookaheadClass() requires kLooksAhead {
         // Unconditionally: whether a blank follows is as hard to guess as
         // the length of the run.
         SkipOthers();
-        blanksTakenTo_ = next_;
+        lookahead_.blanksTakenTo = next_;
         return next_ == end_ ? kEndClass : ClassOf(*next_);
     }
 
@@ -133,6 +133,12 @@ private:
                 ++counts_.singleSteps;
         }
     }
+    bool BlanksTaken() const {
+        if constexpr (kLooksAhead)
+            return next_ == lookahead_.blanksTakenTo;
+        else
+            return false;
+    }
     std::string_view Span(const char* start) const {
         return {start, static_cast<std::size_t>(next_ - start)};
     }
@@ -141,7 +147,11 @@ private:
     const char* end_;
     const char* previousEnd_ = next_;
     // Where the last lookahead's run of blanks ended: no blank follows.
-    const char* blanksTakenTo_ = nullptr;
+    struct Lookahead {
+        const char* blanksTakenTo = nullptr;
+    };
+    struct NoLookahead {};
+    [[no_unique_address]] std::conditional_t<kLooksAhead, Lookahead, NoLookahead> lookahead_{};
     struct Counts {
         std::size_t blankScans = 0;
         std::size_t singleSteps = 0;
@@ -151,6 +161,7 @@ private:
     bool finished_ = false;
 };
 
-using Tokenizer = BasicTokenizer<false>;
+using Tokenizer = BasicTokenizer<true>;
+using TokenizerWithoutLookahead = BasicTokenizer<false>;
 
 }  // namespace zahlbrett

@@ -15,7 +15,7 @@
 namespace zahlbrett {
 namespace {
 
-using CountingTokenizer = BasicTokenizer<true>;
+using CountingTokenizer = BasicTokenizer<true, true>;
 
 struct Seen {
     char kind;
