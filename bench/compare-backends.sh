@@ -5,8 +5,9 @@
 # The full pass with Extended in software against the x87, in one session:
 # runs BM_EvaluatePass and its memchr floor from build/ (x87) and build-soft/
 # (preset soft) in turn, ROUNDS times each, and prints per text size and mode
-# the mean times and the soft/x87 ratio. The machine is shared: only the ratio
-# of runs taken side by side holds.
+# the mean processor times and the soft/x87 ratio. The machine is shared:
+# only the ratio of runs taken side by side holds, and processor time moves
+# less with the other work than wall time.
 #   bench/compare-backends.sh [ROUNDS]    default 2; both builds made before
 # X87_BENCH and SOFT_BENCH name other engine_bench binaries, e.g. a copy built
 # before a change.
@@ -31,7 +32,7 @@ done
 printf "%-34s %-22s %-22s %s\n" "benchmark (ms per pass)" "x87 runs" "soft runs" "soft/x87"
 # Lines: backend,round,"name",iterations,real_time,cpu_time,time_unit,...
 awk -F, '
-    { gsub(/"/, "", $3); ms = $5 * ($7 == "us" ? 0.001 : $7 == "ns" ? 1e-6 : 1)
+    { gsub(/"/, "", $3); ms = $6 * ($7 == "us" ? 0.001 : $7 == "ns" ? 1e-6 : 1)
       sum[$1 SUBSEP $3] += ms; n[$1 SUBSEP $3]++; names[$3] = 1
       runs[$1 SUBSEP $3] = runs[$1 SUBSEP $3] sprintf(" %.3g", ms) }
     END {

@@ -33,10 +33,6 @@ struct NumberDigits {
     std::int8_t fractionDigits = kReadInFull;
 };
 
-inline constexpr std::uint64_t kPowersOfTen[byte_run::kWidth] = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
-};
-
 // Reads the number token that starts at `start` and ends at the first
 // character that is neither a digit nor a point (or at `end`); returns that
 // end.
@@ -50,7 +46,7 @@ inline const char* ScanNumber(const char* start, const char* end, NumberDigits& 
             if (count == 0)
                 return p;
             if (count < byte_run::kWidth) {
-                whole = whole * kPowersOfTen[count] + byte_run::DigitsValue(word, count);
+                whole = whole * powers_of_ten::kWhole[count] + byte_run::DigitsValue(word, count);
                 return p + count;
             }
         }
@@ -96,12 +92,11 @@ inline bool HasSecondPoint(const NumberDigits& digits, std::string_view text) {
 // The value of a number token, as ReadNumber gives it. Reading in full may
 // throw EOverflow.
 inline Extended NumberValue(const NumberDigits& digits, std::string_view text) {
-    const Extended whole = static_cast<Extended>(digits.whole);
-    if (digits.fractionDigits < 0) [[unlikely]]
-        return digits.fractionDigits == NumberDigits::kReadInFull ? ReadNumber(text) : whole;
-    if (digits.fractionDigits == 0)
-        return whole;
-    return whole / powers_of_ten::P1[digits.fractionDigits];
+    if (digits.fractionDigits > 0)
+        return powers_of_ten::DecimalQuotient(digits.whole, digits.fractionDigits);
+    if (digits.fractionDigits == NumberDigits::kReadInFull) [[unlikely]]
+        return ReadNumber(text);
+    return static_cast<Extended>(digits.whole);
 }
 
 }  // namespace zahlbrett

@@ -38,7 +38,7 @@ template <class Recorder>
 [[gnu::always_inline]] inline Extended RunLoop(std::string_view text, std::size_t position,
                                                PocketState state, PassContext& context,
                                                Recorder& recorder) {
-    Tokenizer tokens(text, position);
+    TokenizerWithoutLookahead tokens(text, position);
     Extended running = state.running;
     char pendingOperator = state.pendingOperator;
     bool noOperand = state.noOperand;

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/ByteRun.h"
 #include "engine/CharClass.h"
@@ -34,21 +36,28 @@ Token ClassifyWord(std::string_view word);
 // Blanks, tabs and line breaks change no value in either mode, so the
 // tokenizer passes over them, also as lookahead. The other characters of
 // class "x" come as tokens of their own (kStrayClass), for the notes.
-class Tokenizer {
+//
+// kLooksAhead: whether LookaheadClass is there; a loop without lookahead
+// (the pocket mode's) keeps nothing of it. kCountsScans: whether it counts
+// its work on blanks (BlankScans, SingleSteps), which only tests ask for.
+template <bool kLooksAhead, bool kCountsScans = false>
+class BasicTokenizer {
 public:
-    explicit Tokenizer(std::string_view text)
+    explicit BasicTokenizer(std::string_view text)
         : next_(text.data()), end_(text.data() + text.size()) {}
 
     // Resumes at `start`, a Cursor() that an earlier scan of a text that
     // agrees with this one up to there had reached.
-    Tokenizer(std::string_view text, std::size_t start)
+    BasicTokenizer(std::string_view text, std::size_t start)
         : next_(text.data() + start), end_(text.data() + text.size()) {}
 
     // The next token. Words are not looked up, which is a call: every word
     // comes as an "A", for the caller to classify with ClassifyWord.
     Token NextUnclassified() {
         previousEnd_ = next_;
-        SkipOthers();
+        // After an operand the lookahead has taken the blanks already.
+        if (!BlanksTaken())
+            SkipOthers();
         if (next_ == end_) {
             finished_ = true;
             // The appended "=", just behind the text.
@@ -73,10 +82,11 @@ public:
     // The blanks are taken here, not left for NextUnclassified: so the
     // Cursor() after a lookahead is the byte it looked at, and a state saved
     // there depends on no byte beyond it (Checkpoint).
-    char LookaheadClass() {
+    char LookaheadClass() requires kLooksAhead {
         // Unconditionally: whether a blank follows is as hard to guess as
         // the length of the run.
         SkipOthers();
+        lookahead_.blanksTakenTo = next_;
         return next_ == end_ ? kEndClass : ClassOf(*next_);
     }
 
@@ -95,17 +105,39 @@ public:
     // Whether NextUnclassified has returned the "=" that ends the text.
     bool Finished() const { return finished_; }
 
+    // How often it looked for a run of blanks: once per token, whether a
+    // lookahead took the run or NextUnclassified did.
+    std::size_t BlankScans() const requires kCountsScans { return counts_.blankScans; }
+    // How many bytes of words and blanks it stepped over one at a time.
+    std::size_t SingleSteps() const requires kCountsScans { return counts_.singleSteps; }
+
 private:
     // Blanks come in runs of any length, so a loop over them would guess
     // its exit wrong half the time; the usual run is skipped in one step.
     void SkipOthers() {
-        if (end_ - next_ >= byte_run::kWidth)
-            next_ += byte_run::LeadingBlanks(byte_run::Load(next_));
+        if constexpr (kCountsScans)
+            ++counts_.blankScans;
+        // A run longer than the eight goes on eight at a time.
+        while (end_ - next_ >= byte_run::kWidth) {
+            const int blanks = byte_run::LeadingBlanks(byte_run::Load(next_));
+            next_ += blanks;
+            if (blanks < byte_run::kWidth)
+                break;
+        }
         SkipRun(kOtherClass);
     }
     void SkipRun(char kind) {
-        while (next_ != end_ && ClassOf(*next_) == kind)
+        while (next_ != end_ && ClassOf(*next_) == kind) {
             ++next_;
+            if constexpr (kCountsScans)
+                ++counts_.singleSteps;
+        }
+    }
+    bool BlanksTaken() const {
+        if constexpr (kLooksAhead)
+            return next_ == lookahead_.blanksTakenTo;
+        else
+            return false;
     }
     std::string_view Span(const char* start) const {
         return {start, static_cast<std::size_t>(next_ - start)};
@@ -114,7 +146,22 @@ private:
     const char* next_;
     const char* end_;
     const char* previousEnd_ = next_;
+    // Where the last lookahead's run of blanks ended: no blank follows.
+    struct Lookahead {
+        const char* blanksTakenTo = nullptr;
+    };
+    struct NoLookahead {};
+    [[no_unique_address]] std::conditional_t<kLooksAhead, Lookahead, NoLookahead> lookahead_{};
+    struct Counts {
+        std::size_t blankScans = 0;
+        std::size_t singleSteps = 0;
+    };
+    struct NoCounts {};
+    [[no_unique_address]] std::conditional_t<kCountsScans, Counts, NoCounts> counts_{};
     bool finished_ = false;
 };
+
+using Tokenizer = BasicTokenizer<true>;
+using TokenizerWithoutLookahead = BasicTokenizer<false>;
 
 }  // namespace zahlbrett

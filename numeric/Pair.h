@@ -34,7 +34,7 @@ inline Pair TwoSum(Extended a, Extended b) {
 }
 
 // p + e is exactly a * b (Dekker's product: the halves' products are exact).
-inline Pair TwoProduct(Extended a, Extended b) {
+inline Pair DekkerProduct(Extended a, Extended b) {
     const auto split = [](Extended x) {
         const Extended scaled = kSplitter * x;
         const Extended high = scaled - (scaled - x);
@@ -44,6 +44,18 @@ inline Pair TwoProduct(Extended a, Extended b) {
     const Pair bs = split(b);
     const Extended p = a * b;
     return {p, ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo};
+}
+
+// The same bits. The software arithmetic reads them off its 128-bit product
+// instead of 17 operations, wherever Dekker's product is exact; the x87
+// comparison of the software arithmetic holds the two to the same bits.
+inline Pair TwoProduct(Extended a, Extended b) {
+#if defined(ZAHLBRETT_EXTENDED_SOFT)
+    Pair exact;
+    if (ProductWithError(a, b, exact.hi, exact.lo)) [[likely]]
+        return exact;
+#endif
+    return DekkerProduct(a, b);
 }
 
 // The same value with hi the rounded sum and lo what the rounding left out

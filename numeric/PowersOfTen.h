@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "Extended.h"
 
 namespace zahlbrett::powers_of_ten {
@@ -25,5 +28,26 @@ inline constexpr Extended P32[16] = {
 inline constexpr Extended P512[10] = {
     1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L, 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
 };
+
+// 10^k as whole numbers, as far as 64 bits hold them.
+inline constexpr auto kWhole = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;  // wraps after the last entry, unread
+    }
+    return powers;
+}();
+
+// whole / 10^k rounded once, for k from 0 to 19. The software arithmetic
+// divides the whole numbers as they are, without converting them first.
+inline Extended DecimalQuotient(std::uint64_t whole, int k) {
+#if defined(ZAHLBRETT_EXTENDED_SOFT)
+    return WholeQuotient(whole, kWhole[k]);
+#else
+    return static_cast<Extended>(whole) / P1[k];
+#endif
+}
 
 }  // namespace zahlbrett::powers_of_ten

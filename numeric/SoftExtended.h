@@ -212,6 +212,19 @@ inline SoftExtended WithBinaryExponent(SoftExtended x, int exponent) {
          static_cast<std::uint16_t>((exponent + format80::kBias) & format80::kMaxExponent)});
 }
 
+// a * b rounded and the error of that rounding, where the software product
+// gives both exactly (soft::MulWithError); false elsewhere.
+inline bool ProductWithError(SoftExtended a, SoftExtended b, SoftExtended& product,
+                             SoftExtended& error) {
+    soft::Float80 productFields;
+    soft::Float80 errorFields;
+    if (!soft::MulWithError(a.Fields(), b.Fields(), productFields, errorFields)) [[unlikely]]
+        return false;
+    product = SoftExtended::OfFields(productFields);
+    error = SoftExtended::OfFields(errorFields);
+    return true;
+}
+
 // fabs: the sign alone, no flag.
 inline SoftExtended Abs(SoftExtended x) {
     return SoftExtended::OfFields(

@@ -89,6 +89,41 @@ BENCHMARK(BM_EvaluateArithmetic)
     ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
+// The same tokens with `blanks` blanks between every two, repeated to about
+// 1 MB: a lookahead takes each run, and the text must cost no more per byte
+// than without blanks. Runs beyond eight bytes and of tabs and line breaks
+// take the slower way. The counter is the processor time per token.
+const std::string& BlankText(std::size_t blanks) {
+    static std::map<std::size_t, std::string> texts;
+    auto [entry, isNew] = texts.try_emplace(blanks);
+    if (isNew) {
+        const std::string gap = blanks == 9 ? std::string("\t \n      ") : std::string(blanks, ' ');
+        std::string piece;
+        for (const char* token : {"12", "+", "3", "*", "0.5", "-", "6", "/", "7", "-"})
+            piece.append(token).append(gap);
+        while (entry->second.size() < kMegabyte)
+            entry->second += piece;
+        entry->second += '1';
+    }
+    return entry->second;
+}
+
+// Arguments: mode (0 pocket, 1 math), blanks between tokens.
+void BM_EvaluateBlanks(benchmark::State& state) {
+    const std::string& text = BlankText(state.range(1));
+    if (!RunPasses(state, text))
+        return;
+    // Ten tokens of 13 bytes and ten gaps a piece.
+    const std::size_t tokens = 10 * (text.size() / (13 + 10 * state.range(1)));
+    state.counters["time_per_token"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * tokens),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_EvaluateBlanks)
+    ->ArgNames({"math", "blanks"})
+    ->ArgsProduct({{0, 1}, {0, 1, 3, 9, 17}})
+    ->Unit(benchmark::kMillisecond);
+
 // The floor: one memchr over the same text for a byte that it does not hold.
 void Memchr(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {

@@ -8,6 +8,22 @@
 namespace zahlbrett::soft::internal {
 
 Float80 SumSpecial(Float80 a, Float80 b, unsigned bSign, Flags& flags) {
+    // A zero beside a normal value or another zero, the usual cases here
+    // (the exact sums of the functions often add a zero error): answered
+    // before the rarer operands are told apart.
+    const auto isNormal = [](Float80 x) {
+        return static_cast<unsigned>(ExponentOf(x) - 1) < kMaxExponent - 1 &&
+               (x.significand & kLeadingBit);
+    };
+    const auto isZero = [](Float80 x) { return ExponentOf(x) == 0 && x.significand == 0; };
+    if (isZero(b)) {
+        if (isNormal(a))
+            return a;
+        if (isZero(a))
+            return Zero(SignOf(a) & bSign);  // -0 only from -0 + -0 when rounding to nearest
+    } else if (isZero(a) && isNormal(b)) {
+        return Make(bSign, ExponentOf(b), b.significand);
+    }
     if (const auto nan = NaNOperandResult(a, b, flags))
         return *nan;
     const Kind aKind = KindOf(a);
@@ -21,8 +37,6 @@ Float80 SumSpecial(Float80 a, Float80 b, unsigned bSign, Flags& flags) {
     if (bKind == Kind::Infinity)
         return Infinity(bSign);
     if (bKind == Kind::Zero) {
-        if (aKind == Kind::Zero)
-            return Zero(aSign & bSign);  // -0 only from -0 + -0 when rounding to nearest
         std::swap(a, b);
         bSign = aSign;
     }

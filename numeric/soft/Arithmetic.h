@@ -50,6 +50,26 @@ inline Float80 Sum(Float80 a, Float80 b, unsigned bSign, Flags& flags) {
     return NormalizeRoundPack(x.sign, x.exponent - 63, difference, flags);
 }
 
+// x / y * 2^(exponent - kBias) for significands x and y with their leading
+// bits set, rounded once.
+inline Float80 SignificandQuotient(unsigned sign, int exponent, std::uint64_t x, std::uint64_t y,
+                                   Flags& flags) {
+    // The dividend is shifted so that the quotient has exactly 64 bits; the
+    // remainder then tells whether the rest is zero, below or above half.
+    const int shift = x >= y ? 63 : 64;
+    const U128 dividend = U128{x} << shift;
+    const auto quotient = static_cast<std::uint64_t>(dividend / y);
+    const auto remainder = static_cast<std::uint64_t>(dividend - U128{quotient} * y);
+    // Never exactly half: 2 * remainder = y would make
+    // 2 * dividend = (2 * quotient + 1) * y, whose left side has at least 64
+    // factors of two and whose right side, an odd number times a 64-bit y
+    // with its leading bit set, at most 63.
+    const std::uint64_t rest = remainder == 0              ? 0
+                               : remainder > y - remainder ? kHalf | kHalf >> 1
+                                                           : kHalf >> 1;
+    return RoundPack(sign, exponent + 63 - shift, U128{quotient} << 64 | rest, flags);
+}
+
 }  // namespace internal
 
 inline Float80 Add(Float80 a, Float80 b, Flags& flags) {
@@ -69,6 +89,60 @@ inline Float80 Mul(Float80 a, Float80 b, Flags& flags) {
     const U128 product = U128{x.significand} * y.significand;
     return NormalizeRoundPack(x.sign ^ y.sign, x.exponent + y.exponent - kBias - 63, product,
                               flags);
+}
+
+// n / d for whole numbers, d nonzero: what Div gives for their exact
+// conversions, without converting them or testing for special operands.
+inline Float80 WholeQuotient(std::uint64_t n, std::uint64_t d, Flags& flags) {
+    using namespace internal;
+    if (n == 0)
+        return Zero(0);
+    const int nShift = std::countl_zero(n);
+    const int dShift = std::countl_zero(d);
+    return SignificandQuotient(0, kBias + dShift - nShift, n << nShift, d << dShift, flags);
+}
+
+// The binary exponents, of either sign, within which MulWithError holds.
+inline constexpr int kExactProductExponents = 8000;
+
+// a * b rounded as Mul rounds it, and the error of that rounding, a * b -
+// product, exactly: the 128-bit product holds both. Where a and b are
+// normal with binary exponents within kExactProductExponents, the product
+// cannot overflow and its error cannot fall below the normal range, so
+// neither raises a fault; the error of an exact product is +0. False, with
+// nothing written, for any other operands.
+inline bool MulWithError(Float80 a, Float80 b, Float80& product, Float80& error) {
+    using namespace internal;
+    const auto inRange = [](Float80 x) {
+        const auto offset = static_cast<unsigned>(ExponentOf(x) - (kBias - kExactProductExponents));
+        return offset <= 2 * kExactProductExponents && (x.significand & kLeadingBit);
+    };
+    if (!inRange(a) || !inRange(b)) [[unlikely]]
+        return false;
+    const unsigned sign = SignOf(a) ^ SignOf(b);
+    U128 exact = U128{a.significand} * b.significand;
+    // The leading bit is bit 127 or 126; moved to 127, the high half is the
+    // product truncated and the low half the rest below its last place.
+    const auto carried = static_cast<int>(exact >> 127);
+    exact <<= 1 - carried;
+    const int exponent = ExponentOf(a) + ExponentOf(b) - kBias + carried;
+    auto significand = static_cast<std::uint64_t>(exact >> 64);
+    const auto below = static_cast<std::uint64_t>(exact);
+    const bool up = below > kHalf || (below == kHalf && (significand & 1));
+    if (up && ++significand == 0)
+        product = Make(sign, exponent + 1, kLeadingBit);
+    else
+        product = Make(sign, exponent, significand);
+    if (below == 0) {
+        error = Zero(0);
+        return true;
+    }
+    // Rounded up, the error is what the product went beyond: 2^64 - below
+    // units of the low half's last place, of the opposite sign.
+    const std::uint64_t magnitude = up ? 0 - below : below;
+    const int shift = std::countl_zero(magnitude);
+    error = Make(sign ^ static_cast<unsigned>(up), exponent - 64 - shift, magnitude << shift);
+    return true;
 }
 
 }  // namespace zahlbrett::soft

@@ -52,21 +52,8 @@ Float80 Div(Float80 a, Float80 b, Flags& flags) {
         return DivSpecial(a, b, flags);
     const Unpacked x = Unpack(a);
     const Unpacked y = Unpack(b);
-    // The dividend is shifted so that the quotient has exactly 64 bits; the
-    // remainder then tells whether the rest is zero, below or above half.
-    const int shift = x.significand >= y.significand ? 63 : 64;
-    const U128 dividend = U128{x.significand} << shift;
-    const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
-    const auto remainder = static_cast<std::uint64_t>(dividend - U128{quotient} * y.significand);
-    // Never exactly half: 2 * remainder = divisor would make
-    // 2 * dividend = (2 * quotient + 1) * divisor, whose left side has at
-    // least 64 factors of two and whose right side, an odd number times a
-    // 64-bit divisor, at most 63.
-    const std::uint64_t rest = remainder == 0                          ? 0
-                               : remainder > y.significand - remainder ? kHalf | kHalf >> 1
-                                                                       : kHalf >> 1;
-    const int exponent = x.exponent - y.exponent + kBias + 63 - shift;
-    return RoundPack(x.sign ^ y.sign, exponent, U128{quotient} << 64 | rest, flags);
+    return SignificandQuotient(x.sign ^ y.sign, x.exponent - y.exponent + kBias, x.significand,
+                               y.significand, flags);
 }
 
 }  // namespace zahlbrett::soft

@@ -44,6 +44,14 @@ void ExpectSameBits(Pair actual, Pair expected) {
 
 constexpr int kSamples = 20000;
 
+#if defined(ZAHLBRETT_EXTENDED_SOFT)
+constexpr bool kSoftwareBackend = true;
+#else
+constexpr bool kSoftwareBackend = false;
+#endif
+// The x87 status word's precision (inexact) flag.
+constexpr unsigned short kInexactFlag = 0x20;
+
 TEST(Pair, SingleOperandDivisionGivesThePairDivisionsBits) {
     RandomOperands operands;
     for (int i = 0; i < kSamples; ++i) {
@@ -63,6 +71,19 @@ TEST(Pair, SingleOperandProductGivesThePairProductsBits) {
         ExpectSameBits(Multiply(x, b), Multiply(Pair{x, 0}, b));
         ExpectSameBits(Multiply(x, b), Multiply(b, Pair{x, 0}));
     }
+}
+
+// The software arithmetic reads TwoProduct's error off its exact 128-bit
+// product. Dekker's steps would round the split (2^32 + 1) * a, which
+// raises the inexact flag even where the product itself is exact.
+TEST(Pair, SoftwareTwoProductSkipsDekkersSplit) {
+    if constexpr (!kSoftwareBackend)
+        GTEST_SKIP() << "the x87 computes Dekker's steps";
+    fpu::ClearFlags();
+    const Pair product = TwoProduct(fpu::Pin(1 + 0x1p-62L), fpu::Pin(3));
+    EXPECT_TRUE(SameBits(product.hi, 3 + 3 * 0x1p-62L));
+    EXPECT_TRUE(SameBits(product.lo, 0));
+    EXPECT_EQ(fpu::StatusWord() & kInexactFlag, 0);
 }
 
 }  // namespace

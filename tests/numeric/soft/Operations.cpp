@@ -3,6 +3,7 @@
 
 #include "Operations.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cinttypes>
@@ -13,6 +14,8 @@
 
 #include "RandomOperands.h"
 #include "X87Oracle.h"
+#include "numeric/Pair.h"
+#include "numeric/PowersOfTen.h"
 
 namespace zahlbrett::softtest {
 namespace {
@@ -59,12 +62,50 @@ Result SoftCompare(const Operands& x) {
     return Of(std::pair{static_cast<int>(ordering), flags});
 }
 
+// A product and the error of its rounding, as TwoProduct (numeric/Pair.h)
+// gives them.
+struct ProductParts {
+    soft::Float80 product;
+    soft::Float80 error;
+    soft::Flags flags;
+};
+
+// This build's TwoProduct: Dekker's steps on the x87.
+ProductParts DekkerOnTheX87(const Operands& x) {
+    fpu::ClearFlags();
+    const zahlbrett::Pair parts =
+        DekkerProduct(fpu::Pin(x87::ToExtended(x.a)), fpu::Pin(x87::ToExtended(x.b)));
+    const Extended product = fpu::Pin(parts.hi);
+    const Extended error = fpu::Pin(parts.lo);
+    return {x87::FromExtended(product), x87::FromExtended(error), x87::FlagsRaised()};
+}
+
+// The software build's TwoProduct: the parts read off the exact product.
+// Where MulWithError does not hold, it runs Dekker's steps themselves on the
+// software arithmetic, whose every operation the other rows compare.
+ProductParts SoftTwoProduct(const Operands& x) {
+    ProductParts parts{};
+    if (soft::MulWithError(x.a, x.b, parts.product, parts.error))
+        return parts;
+    return DekkerOnTheX87(x);
+}
+
+Result ProductOf(const ProductParts& parts) { return Of(parts.product, parts.flags); }
+Result ErrorOf(const ProductParts& parts) { return Of(parts.error, parts.flags); }
+
 Operands Pair(Random& random) { return RandomPair(random); }
 Operands One(Random& random) { return {RandomValue(random), {}}; }
 Operands ScalePair(Random& random) { return {RandomValue(random), RandomScale(random)}; }
 Operands NearLimit(Random& random) { return {RandomNearLimit(random), {}}; }
 Operands DoubleBits(Random& random) { return {{RandomDoubleBits(random), 0}, {}}; }
 Operands IntegerBits(Random& random) { return {{RandomIntegerBits(random), 0}, {}}; }
+// A whole number and a nonzero divisor, a power of ten half the time.
+Operands WholeNumbers(Random& random) {
+    const std::uint64_t n = RandomIntegerBits(random);
+    const std::uint64_t d = random() % 2 ? std::max<std::uint64_t>(RandomIntegerBits(random), 1)
+                                         : powers_of_ten::kWhole[random() % 20];
+    return {{n, 0}, {d, 0}};
+}
 
 const std::vector<Operation> kOperations = {
     {"Add", Arity::Two, SoftBinary<soft::Add>,
@@ -75,6 +116,10 @@ const std::vector<Operation> kOperations = {
      [](const Operands& x) { return Of(x87::Mul(x.a, x.b)); }, Pair},
     {"Div", Arity::Two, SoftBinary<soft::Div>,
      [](const Operands& x) { return Of(x87::Div(x.a, x.b)); }, Pair},
+    {"TwoProduct", Arity::Two, [](const Operands& x) { return ProductOf(SoftTwoProduct(x)); },
+     [](const Operands& x) { return ProductOf(DekkerOnTheX87(x)); }, Pair},
+    {"TwoProductError", Arity::Two, [](const Operands& x) { return ErrorOf(SoftTwoProduct(x)); },
+     [](const Operands& x) { return ErrorOf(DekkerOnTheX87(x)); }, Pair},
     {"Sqrt", Arity::One, SoftUnary<soft::Sqrt>,
      [](const Operands& x) { return Of(x87::Sqrt(x.a)); }, One},
     {"RoundToInteger", Arity::One, SoftUnary<soft::RoundToInteger>,
@@ -118,6 +163,22 @@ const std::vector<Operation> kOperations = {
          return Of(x87::FromInteger(static_cast<std::int64_t>(x.a.significand)));
      },
      IntegerBits},
+    // A whole number over a nonzero one (a grid's zero divisor read as 1).
+    {"WholeQuotient", Arity::Two,
+     [](const Operands& x) {
+         soft::Flags flags = 0;
+         const soft::Float80 result =
+             soft::WholeQuotient(x.a.significand, std::max<std::uint64_t>(x.b.significand, 1), flags);
+         return Of(result, flags);
+     },
+     [](const Operands& x) {
+         return Of(x87::Run([&] {
+             return fpu::Pin(static_cast<Extended>(x87::PinResult(x.a.significand))) /
+                    fpu::Pin(static_cast<Extended>(
+                        x87::PinResult(std::max<std::uint64_t>(x.b.significand, 1))));
+         }));
+     },
+     WholeNumbers},
     {"FromUint64", Arity::One,
      [](const Operands& x) { return Of(soft::FromUint64(x.a.significand), 0); },
      [](const Operands& x) { return Of(x87::FromInteger(x.a.significand)); }, IntegerBits},

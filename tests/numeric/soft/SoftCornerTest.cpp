@@ -121,6 +121,31 @@ const Corner kCorners[] = {
      Value(kSmallestDenormal, kNone)},
     {"PseudoDenormalIsRead", "Add", X(0x0000, 0x8000000000000000), kZero,
      Value(kSmallestNormal, kNone)},
+    // A product and the error of its rounding (TwoProduct): an exact product's
+    // error is +0 whatever the product's sign; rounded up, the error is
+    // negative; a carry into the next exponent still leaves the error below
+    // the old last place; the extremes of the exponents read off the exact
+    // product; elsewhere Dekker's steps, whose split may overflow.
+    {"TwoProductExactHasPlusZeroError", "TwoProductError", X(0xc000, 0xc000000000000000),
+     kHalfValue, Value(kZero, kNone)},
+    {"TwoProductRoundedDown", "TwoProductError", X(0x3fff, 0x8000000000000001),
+     X(0x3fff, 0x8000000000000001), Value(X(0x3f81, 0x8000000000000000), kNone)},
+    {"TwoProductRoundedUp", "TwoProductError", X(0x3fff, 0xffffffffffffffff),
+     X(0xbfff, 0xc000000000000001), Value(X(0xbfbe, 0xfffffffffffffffc), kNone)},
+    {"TwoProductTieToEven", "TwoProductError", X(0x3fff, 0x8000000000000001),
+     X(0x3fff, 0xc000000000000000), Value(X(0xbfbf, 0x8000000000000000), kNone)},
+    {"TwoProductCarries", "TwoProduct", X(0x3fff, 0x8000000000000001),
+     X(0x3fff, 0xfffffffffffffffe), Value(kTwo, kNone)},
+    {"TwoProductCarriesError", "TwoProductError", X(0x3fff, 0x8000000000000001),
+     X(0x3fff, 0xfffffffffffffffe), Value(X(0xbf82, 0x8000000000000000), kNone)},
+    {"TwoProductLowestExponents", "TwoProductError", X(0x3fff - 8000, 0xffffffffffffffff),
+     X(0x3fff - 8000, 0xaaaaaaaaaaaaaaab), Value(X(0x013f, 0xaaaaaaaaaaaaaaaa), kNone)},
+    {"TwoProductHighestExponents", "TwoProductError", X(0x3fff + 8000, 0xffffffffffffffff),
+     X(0xbfff + 8000, 0xaaaaaaaaaaaaaaab), Value(X(0xfe3f, 0xaaaaaaaaaaaaaaaa), kNone)},
+    {"TwoProductSplitOverflows", "TwoProductError", kLargest, kHalfValue,
+     Value(kDefaultNaN, kInvalid | kOverflow)},
+    {"TwoProductOfADenormal", "TwoProductError", kLargestDenormal, X(0x3fff, 0xc000000000000001),
+     Value(kZero, kNone)},
     // Square roots.
     {"SqrtOfTwoTo64Minus1", "Sqrt", X(0x403e, 0xffffffffffffffff), kNone80,
      Value(X(0x401e, 0xffffffffffffffff), kNone)},
@@ -232,6 +257,9 @@ const Corner kCorners[] = {
     {"Uint64NaN", "ToUint64", kQuietNaN, kNone80, Integer(0x8000000000000000, kInvalid)},
     {"Uint64FromTwoTo64Minus1", "FromUint64", Bits(0xffffffffffffffff), kNone80,
      Value(X(0x403e, 0xffffffffffffffff), kNone)},
+    {"WholeQuotientOfZero", "WholeQuotient", Bits(0), Bits(7), Value(kZero, kNone)},
+    {"WholeQuotientOfTheLargest", "WholeQuotient", Bits(0xffffffffffffffff),
+     Bits(10000000000000000000u), Value(X(0x3fff, 0xec1e4a7db69561a4), kNone)},
     {"Int64FromSmallest", "FromInt64", Bits(0x8000000000000000), kNone80,
      Value(X(0xc03e, 0x8000000000000000), kNone)},
     // To and from double.
