@@ -167,8 +167,8 @@ const std::vector<Operation> kOperations = {
     {"WholeQuotient", Arity::Two,
      [](const Operands& x) {
          soft::Flags flags = 0;
-         const soft::Float80 result =
-             soft::WholeQuotient(x.a.significand, std::max<std::uint64_t>(x.b.significand, 1), flags);
+         const soft::Float80 result = soft::WholeQuotient(
+             x.a.significand, std::max<std::uint64_t>(x.b.significand, 1), flags);
          return Of(result, flags);
      },
      [](const Operands& x) {
