@@ -225,6 +225,11 @@ inline bool ProductWithError(SoftExtended a, SoftExtended b, SoftExtended& produ
     return true;
 }
 
+// n / d rounded once for whole numbers, d nonzero (soft::WholeQuotient).
+inline SoftExtended WholeQuotient(std::uint64_t n, std::uint64_t d) {
+    return SoftExtended::OfFields(soft::WholeQuotient(n, d, soft::statusWord));
+}
+
 // fabs: the sign alone, no flag.
 inline SoftExtended Abs(SoftExtended x) {
     return SoftExtended::OfFields(
