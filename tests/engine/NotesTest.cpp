@@ -352,12 +352,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReusedOperand, testing::ValuesIn(kReuses));
 // What is taken as written needs no note about a reused operand. (In the
 // pocket mode a function between works at once: "2 * sin 30" reuses "*".)
 TEST(Notes, NoReuseRightAfterAnOperator) {
+    // The outcome is held by name: a loop over a temporary's notes would read
+    // them after the outcome is gone.
+    const auto expectNoReuse = [](const char* text, Mode mode) {
+        const PassOutcome outcome = EvaluatePass(text, mode, {});
+        for (const Note& note : outcome.notes.Kept())
+            EXPECT_NE(note.kind, OperandReused) << text;
+    };
     for (const Mode mode : {kMath, kPocket})
         for (const char* text : {"2 + 3", "2+!3", "2+ abc 3", "2+\r\n3", "2*(3)", "2+ \xA4 3"})
-            for (const Note& note : EvaluatePass(text, mode, {}).notes.Kept())
-                EXPECT_NE(note.kind, OperandReused) << text;
-    for (const Note& note : EvaluatePass("2 * sin(30)", kMath, {}).notes.Kept())
-        EXPECT_NE(note.kind, OperandReused);
+            expectNoReuse(text, mode);
+    expectNoReuse("2 * sin(30)", kMath);
 }
 
 // The notes that say where the textbook reads otherwise, and what was left
