@@ -84,20 +84,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
 
     // The notes lie in the text, none past its end: the causes first, then
-    // the others in text order.
+    // what changed the value, then the harmless skips, the last two each in
+    // text order.
     std::size_t previous = 0;
-    bool othersBegun = false;
+    NoteWeight group = NoteWeight::Cause;
     for (const Note& note : first.notes.Kept()) {
         if (note.length == 0 || note.offset + note.length > pass.text.size())
             __builtin_trap();
-        if (IsCause(note.kind)) {
-            if (othersBegun)
-                __builtin_trap();
+        const NoteWeight weight = WeightOf(note.kind);
+        if (weight < group)
+            __builtin_trap();
+        if (weight != group)
+            previous = 0;
+        group = weight;
+        if (weight == NoteWeight::Cause)
             continue;
-        }
         if (note.offset < previous)
             __builtin_trap();
-        othersBegun = true;
         previous = note.offset;
     }
 
