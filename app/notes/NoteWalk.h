@@ -81,12 +81,6 @@ std::size_t WalkNotes(const PassNotes& notes, char decimalMark, Written&& writte
     return notes.Total() - kept.size();
 }
 
-// The heaviest weight among the notes, which the window's mark shows; Skip
-// where there are none.
-inline NoteWeight HeaviestWeight(const PassNotes& notes) {
-    return notes.Empty() ? NoteWeight::Skip : WeightOf(notes.Kept().front().kind);
-}
-
 // A word for a weight that scripts can read: "ursache", "warnung", "hinweis".
 std::string_view WeightWord(NoteWeight weight);
 
